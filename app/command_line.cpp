@@ -1,0 +1,81 @@
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <charconv>
+#include <random>
+
+#include "platform/base/errors.h"
+#include "platform/base/text.h"
+#include "platform/device/application.h"
+
+namespace App {
+namespace {
+
+using namespace Platform;
+
+constexpr int LONGEST_SIDE = 16384;
+
+void ReadSize(std::string_view text, EngineOptions& options) {
+    const std::size_t cross = text.find('x');
+    options.width = ParseInt(text.substr(0, cross)).value_or(0);
+    options.height = cross == text.npos ? 0 : ParseInt(text.substr(cross + 1)).value_or(0);
+    if (std::min(options.width, options.height) < 1 || std::max(options.width, options.height) > LONGEST_SIDE) {
+        throw Error(fmt::format("--size: expected WxH, such as 1280x720, found \"{}\"", text));
+    }
+}
+
+template <class Number>
+Number ReadCount(std::string_view option, std::string_view text) {
+    Number number = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    if (error != std::errc() || end != text.end() || text.starts_with('-')) {
+        throw Error(fmt::format("{}: expected a whole number from 0 up, found \"{}\"", option, text));
+    }
+    return number;
+}
+
+}  // namespace
+
+CommandLine CommandLine::Parse(int count, const char* const* arguments) {
+    CommandLine line;
+    EngineOptions& options = line.options;
+    options.contentFolder = DefaultContentFolder();
+    options.dataFolder = DefaultDataFolder();
+    std::optional<std::string> size, seed, frames;
+
+    CLI::App parser("Gunship: man the door gun of a helicopter.", "gunship");
+    const auto add = [&](const char* name, const char* value, auto& target, const char* help) {
+        parser.add_option(name, target, help)->type_name(value);
+    };
+    add("--content", "DIR", options.contentFolder, "Authored files (default: found from the executable)");
+    add("--data", "DIR", options.dataFolder, "Preferences, analytics, screenshots (default: your data folder)");
+    add("--scene", "NAME", options.scene, "Open this scene in place of the usual start");
+    add("--size", "WxH", size, "The window's size (default: 1280x720)");
+    add("--seed", "N", seed, "The same seed and input give the same run");
+    parser.add_flag("--headless", options.headless, "No window or sound; each frame is 1/60 s, unthrottled");
+    add("--frames", "N", frames, "Quit after N frames");
+    add("--input", "FILE", options.inputFile, "Play touches and keys from a file of JSON lines");
+    add("--screenshot", "FILE", options.screenshotFile, "Save the last frame as PNG");
+    parser.add_flag("--check", line.check, "Read every authored file, report every problem, run nothing");
+    parser.set_version_flag("--version", "Gunship " GUNSHIP_VERSION);
+
+    try {
+        parser.parse(count, arguments);
+    } catch (const CLI::CallForHelp&) {
+        line.answer = parser.help();
+    } catch (const CLI::CallForVersion&) {
+        line.answer = parser.version() + "\n";
+    } catch (const CLI::ParseError& error) {
+        throw Error(fmt::format("{} (see --help)", error.what()));
+    }
+
+    if (size) ReadSize(*size, options);
+    if (frames) options.frames = ReadCount<std::int64_t>("--frames", *frames);
+    options.seed = seed ? ReadCount<std::uint64_t>("--seed", *seed) : std::random_device()();
+    options.headless |= line.check;
+    return line;
+}
+
+}  // namespace App

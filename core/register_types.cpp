@@ -1,0 +1,7 @@
+#include "core/register_types.h"
+
+namespace Tessera {
+
+void RegisterTypes(Platform::Registry&) {}
+
+}  // namespace Tessera

@@ -1,0 +1,7 @@
+#include "modules/register_types.h"
+
+namespace Tessera::Modules {
+
+void RegisterTypes(Platform::Registry&) {}
+
+}  // namespace Tessera::Modules

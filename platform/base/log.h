@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/base/event.h"
+
+namespace Platform {
+
+enum class LogLevel { Error, Assert, Warning, Info, Exception };
+
+/// One line of the log. Its texts are good only during the call that hands it over.
+struct LogEntry {
+    LogLevel level;
+    std::string_view message;
+    /// The path of the object it is about, or empty.
+    std::string_view where;
+
+    bool IsError() const { return level != LogLevel::Info && level != LogLevel::Warning; }
+};
+
+/// The engine's log: standard error, and whoever listens.
+namespace Log {
+
+void Write(LogLevel level, std::string_view message, std::string_view where = {});
+
+inline void Info(std::string_view message, std::string_view where = {}) { Write(LogLevel::Info, message, where); }
+inline void Warning(std::string_view message, std::string_view where = {}) { Write(LogLevel::Warning, message, where); }
+inline void Error(std::string_view message, std::string_view where = {}) { Write(LogLevel::Error, message, where); }
+
+/// Invoked inside `Write`. What a listener logs itself reaches standard error only.
+Event<const LogEntry&>& OnEntry();
+
+/// Errors logged since the process started.
+int ErrorCount();
+
+/// Whether lines go to standard error. On by default.
+void SetEcho(bool echo);
+
+}  // namespace Log
+}  // namespace Platform

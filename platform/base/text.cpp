@@ -1,0 +1,128 @@
+#include "platform/base/text.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <numeric>
+#include <utility>
+#include <vector>
+
+namespace Platform {
+namespace {
+
+constexpr char32_t BROKEN_CHARACTER = 0xFFFD;
+
+/// Capitals from `first` to `last`, every `stride`th one, whose small letters lie `offset` further on.
+struct Capitals {
+    char32_t first, last, stride, offset;
+
+    bool Holds(char32_t letter) const { return letter >= first && letter <= last && (letter - first) % stride == 0; }
+};
+
+constexpr Capitals CAPITALS[] = {{'A', 'Z', 1, 32},     {0xC0, 0xD6, 1, 32},   {0xD8, 0xDE, 1, 32},
+                                 {0x100, 0x12E, 2, 1},  {0x132, 0x136, 2, 1},  {0x139, 0x147, 2, 1},
+                                 {0x14A, 0x176, 2, 1},  {0x179, 0x17D, 2, 1},  {0x391, 0x3A1, 1, 32},
+                                 {0x3A3, 0x3AB, 1, 32}, {0x400, 0x40F, 1, 80}, {0x410, 0x42F, 1, 32}};
+
+std::string ChangeCase(std::string_view text, bool toUpper) {
+    std::string changed;
+    changed.reserve(text.size());
+    while (!text.empty()) {
+        char32_t letter = TakeCharacter(text);
+        for (const Capitals& capitals : CAPITALS) {
+            if (!capitals.Holds(toUpper ? letter - capitals.offset : letter)) continue;
+            letter = toUpper ? letter - capitals.offset : letter + capitals.offset;
+            break;
+        }
+        AppendCharacter(changed, letter);
+    }
+    return changed;
+}
+
+template <class Number>
+std::optional<Number> Parse(std::string_view text) {
+    text = Trim(text);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return {};
+    return number;
+}
+
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    std::iota(row.begin(), row.end(), 0);
+    for (const char letter : a) {
+        std::size_t diagonal = row[0]++;
+        for (std::size_t i = 1; i < row.size(); ++i) {
+            diagonal = std::exchange(row[i], std::min({row[i] + 1, row[i - 1] + 1, diagonal + (letter != b[i - 1])}));
+        }
+    }
+    return row.back();
+}
+
+}  // namespace
+
+std::string_view Trim(std::string_view text) {
+    constexpr std::string_view BLANKS = " \t\n\v\f\r";
+    text.remove_prefix(std::min(text.find_first_not_of(BLANKS), text.size()));
+    return text.substr(0, text.find_last_not_of(BLANKS) + 1);
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string replaced;
+    for (std::size_t found; !from.empty() && (found = text.find(from)) != text.npos;) {
+        replaced.append(text.substr(0, found)).append(to);
+        text.remove_prefix(found + from.size());
+    }
+    replaced.append(text);
+    return replaced;
+}
+
+std::string ToLower(std::string_view text) { return ChangeCase(text, false); }
+
+std::string ToUpper(std::string_view text) { return ChangeCase(text, true); }
+
+char32_t TakeCharacter(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    text.remove_prefix(1);
+    const int length = std::countl_one(lead);
+    if (length == 0) return lead;
+    if (length == 1 || length > 4) return BROKEN_CHARACTER;
+
+    char32_t character = lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        if (text.empty() || (text.front() & 0xC0) != 0x80) return BROKEN_CHARACTER;
+        character = character << 6 | (text.front() & 0x3F);
+        text.remove_prefix(1);
+    }
+    return character <= 0x10FFFF ? character : BROKEN_CHARACTER;
+}
+
+void AppendCharacter(std::string& text, char32_t character) {
+    const int following = (character >= 0x80) + (character >= 0x800) + (character >= 0x10000);
+    constexpr unsigned LEADS[] = {0x00, 0xC0, 0xE0, 0xF0};
+    text += char(LEADS[following] | character >> (6 * following));
+    for (int i = following - 1; i >= 0; --i) text += char(0x80 | (character >> (6 * i) & 0x3F));
+}
+
+std::optional<float> ParseFloat(std::string_view text) { return Parse<float>(text); }
+
+std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
+
+std::string SuggestSpelling(std::string_view name, std::span<const std::string_view> candidates) {
+    const std::string wanted = ToLower(name.substr(0, 100));
+    std::string_view best;
+    std::size_t bestDistance = 2 + wanted.size() / 5;
+    for (const std::string_view candidate : candidates) {
+        const std::size_t distance = EditDistance(wanted, ToLower(candidate));
+        if (distance >= bestDistance) continue;
+        best = candidate;
+        bestDistance = distance;
+    }
+    return best.empty() ? "" : fmt::format(" ({}?)", best);
+}
+
+}  // namespace Platform

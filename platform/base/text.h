@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// Text is UTF-8, and there is one culture whatever the locale says.
+namespace Platform {
+
+std::string_view Trim(std::string_view text);
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+/// These know the Latin, Greek and Cyrillic letters.
+std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
+
+/// Takes the first character off `text`, which must not be empty. A broken sequence gives U+FFFD.
+char32_t TakeCharacter(std::string_view& text);
+void AppendCharacter(std::string& text, char32_t character);
+
+/// The whole of `text` as a number; blanks around it and a plus sign are allowed.
+std::optional<float> ParseFloat(std::string_view text);
+std::optional<int> ParseInt(std::string_view text);
+
+/// " (waitTime?)" for the candidate that `name` is probably a misspelling of; otherwise empty.
+std::string SuggestSpelling(std::string_view name, std::span<const std::string_view> candidates);
+
+}  // namespace Platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/base/function_ref.h"
+#include "platform/object/asset.h"
+
+/// Assets and templates by path. Each is read once and then shared; `CopyAsset` and `Instantiate` give private ones.
+namespace Platform::Assets {
+
+Ref<Object> Load(std::string_view path, TypeTest wanted);
+
+/// Nothing, quietly, when there is no such file. A file with a mistake in it, a file of another class and a path that
+/// leads out of the content folder give nothing too, and are logged.
+template <class T>
+Ref<T> Load(std::string_view path) {
+    return static_cast<T*>(Load(path, IS_A<T>).Get());
+}
+
+/// What `Load` takes to find `object` again, in this run or the next. Empty for anything it did not load.
+std::string PathOf(const Object& object);
+
+void ForEachLoaded(FunctionRef<void(Object&)> visit);
+
+/// Reads every file of the content folder and logs each mistake once. Gives the number of files.
+int CheckAll();
+
+}  // namespace Platform::Assets

@@ -1,0 +1,192 @@
+#include "platform/content/content_reader.h"
+
+#include <fmt/format.h>
+
+#include "platform/base/log.h"
+#include "platform/base/type_name.h"
+#include "platform/object/registry.h"
+#include "platform/scene/component.h"
+
+namespace Platform {
+namespace {
+
+constexpr std::size_t MOST_MISTAKES = 200;
+
+std::string LastPart(std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); }
+
+std::string_view WithoutId(std::string_view reference) { return reference.substr(0, reference.find('@')); }
+
+}  // namespace
+
+ContentReader::ContentReader()
+    : store(AssetStore::Current()), firstEntry(store.entries.Count()), scope(std::make_shared<IdScope>()) {}
+
+std::string ContentReader::SceneFile(std::string_view name) { return fmt::format("Scenes/{}.json", name); }
+
+Object* ContentReader::LoadAsset(std::string_view path, TypeTest wanted) {
+    const bool found = Acquire(WithoutId(path), *wanted.id);
+    if (!Finish() || !found) return nullptr;
+    isSecondReading = true;
+    return Follow(path, wanted);
+}
+
+std::shared_ptr<Scene> ContentReader::LoadScene(std::string_view name) {
+    const auto scene = Scene::Create(std::string(name));
+    const auto inside = EnterFile(SceneFile(name));
+    const Json* json = Parse(scope->file);
+    if (!json && mistakes.empty()) Mistake("there is no such scene");
+    if (json && Expect(*json, Json::Kind::Object, "{\"objects\": [...]}")) {
+        ReadFields(*json, FieldRef::To<Object>(*scene), "Scene", {"objects"});
+        if (const Json* objects = json->Find("objects")) {
+            const auto list = At("objects");
+            ReadObjects(*objects, [&] { return scene->CreateObject(""); });
+        }
+    }
+    return Finish() ? scene : nullptr;
+}
+
+bool ContentReader::LoadInto(Object& asset, std::string_view file) {
+    const auto inside = EnterFile(std::string(file));
+    if (const Json* json = Parse(scope->file)) jobs.push_back({scope, place, json, &asset});
+    return Finish();
+}
+
+const Json* ContentReader::Parse(const std::string& file) {
+    const auto [document, isNew] = documents.try_emplace(file);
+    try {
+        if (const auto text = isNew ? store.ReadFile(file) : std::nullopt) document->second = Json::Parse(*text);
+    } catch (const FormatError& error) {
+        const auto inside = EnterFile(file);
+        Mistake(error.what());
+    } catch (const ContentError& error) {
+        Mistake(error.what());
+    }
+    return document->second ? &*document->second : nullptr;
+}
+
+const AssetStore::Entry* ContentReader::Acquire(std::string_view path, const std::type_info& wanted) {
+    const Registry::FileType* fileType = Registry::Current().FindFileType(path, wanted);
+    const std::string key = fileType ? fmt::format("{}@{}", path, fileType->made->name()) : std::string(path);
+    if (const AssetStore::Entry* known = store.entries.Find(key)) return known;
+
+    AssetStore::Entry entry;
+    if (!fileType) {
+        if (const Json* json = Parse(key + ".json")) entry = ReadAssetFile(path, *json);
+    } else {
+        try {
+            if (auto bytes = store.ReadFile(path)) {
+                const std::shared_ptr<Asset> asset = fileType->decode(path, std::move(*bytes));
+                asset->SetName(LastPart(path.substr(0, path.rfind('.'))));
+                entry = {asset, *asset, std::string(path)};
+            }
+        } catch (const Error& error) {
+            const auto inside = EnterFile(std::string(path));
+            Mistake(error.what());
+        }
+    }
+    return entry.root ? &store.entries.Add(key, std::move(entry)) : nullptr;
+}
+
+AssetStore::Entry ContentReader::ReadAssetFile(std::string_view path, const Json& json) {
+    const auto inside = EnterFile(fmt::format("{}.json", path));
+    if (json.Find("$type")) {
+        const auto asset = std::static_pointer_cast<Asset>(MakeRecord(json, IS_A<Asset>));
+        if (asset) asset->SetName(LastPart(path));
+        return {asset, asset.get(), std::string(path), scope};
+    }
+    const auto holder = Scene::Create(std::string(path));
+    const Ref<SceneObject> root = holder->CreateObject(LastPart(path));
+    ReadObject(json, *root);
+    return {holder, root, std::string(path), scope};
+}
+
+void ContentReader::ReadFieldsOf(const Job& job) {
+    const auto inside = Enter(job.scope, job.place);
+    host = job.target;
+    auto* component = dynamic_cast<Component*>(host);
+    if (!component) return ReadFields(*job.json, FieldRef::To(*host), host->Type().name, {"$type", "$id"});
+
+    ReadFields(*job.json, FieldRef::To(*host), host->Type().name, {"$type", "$id", "enabled"});
+    if (const Json* enabled = job.json->Find("enabled")) {
+        const auto key = At("enabled");
+        if (Expect(*enabled, Json::Kind::Bool, "true or false")) component->SetEnabled(enabled->flag);
+    }
+}
+
+bool ContentReader::Finish() {
+    for (std::size_t next = 0; next < jobs.size() || !pendingChanges.empty();) {
+        if (next < jobs.size()) {
+            ReadFieldsOf(jobs[next++]);
+        } else {
+            ApplyChanges(pendingChanges.front());
+            pendingChanges.pop_front();
+        }
+    }
+
+    isSecondReading = true;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        if (unfinished.contains(jobs[i].target)) ReadFieldsOf(jobs[i]);
+    }
+
+    std::set<const Object*> told;
+    const bool allRead = mistakes.empty();
+    for (const Job& job : jobs) {
+        try {
+            if (allRead && told.insert(job.target).second) job.target->AfterLoad();
+        } catch (const Error& error) {
+            const auto inside = Enter(job.scope, job.place);
+            Mistake(error.what());
+        }
+    }
+
+    mistakes.empty() ? store.Keep(firstEntry) : store.Drop(firstEntry);
+    return mistakes.empty();
+}
+
+Object* ContentReader::ReadReference(const Json& json, TypeTest wanted) {
+    if (json.Is(Json::Kind::Text)) return Follow(json.text, wanted);
+    const auto [made, isNew] = madeInPlace.try_emplace({scope.get(), &json, wanted.id->name()});
+    if (isNew) made->second = MakeInPlace(json, wanted);
+    return made->second;
+}
+
+Object* ContentReader::Follow(std::string_view reference, TypeTest wanted) {
+    const std::string_view path = WithoutId(reference);
+    Ref<Object> target;
+    const IdScope* ids = scope.get();
+    if (!reference.starts_with('@')) {
+        const bool wasSound = mistakes.empty();
+        const AssetStore::Entry* entry = Acquire(path, *wanted.id);
+        if (!entry) {
+            if (wasSound == mistakes.empty()) Mistake(fmt::format("no asset {} can be read", Json::Quote(path)));
+            return nullptr;
+        }
+        target = entry->root;
+        ids = entry->scope.get();
+    }
+    if (path != reference) target = ids ? ids->Find(reference.substr(path.size() + 1)) : nullptr;
+
+    Object* standIn = target ? target->StandIn(wanted) : nullptr;
+    if (!target) {
+        Refused(fmt::format("nothing has the id in {}", Json::Quote(reference)));
+    } else if (!standIn) {
+        Refused(fmt::format("expected a {}, found the {} {}", ShortTypeName(*wanted.id), target->Type().name,
+                            Json::Quote(reference)));
+    }
+    return standIn;
+}
+
+void ContentReader::Refused(std::string_view why) {
+    if (isSecondReading) return Mistake(why);
+    unfinished.insert(host);
+}
+
+void ContentReader::Mistake(std::string_view what) {
+    std::string message;
+    for (const std::string& part : {scope->file, place}) message += part.empty() ? "" : part + ": ";
+    message += what;
+    if (mistakes.size() == MOST_MISTAKES || !mistakes.insert(message).second) return;
+    if (!store.reported || store.reported->insert(message).second) Log::Error(message);
+}
+
+}  // namespace Platform

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "platform/content/asset_store.h"
+#include "platform/object/field_reader.h"
+#include "platform/scene/scene.h"
+
+namespace Platform {
+
+/// Reads one authored file and everything it refers to, strictly, and logs every mistake. Game code goes through
+/// `Assets` and `Scenes`.
+///
+/// Objects are made first and their fields are filled from a queue afterwards, so files may refer to each other in
+/// rings, and no chain of them, however long, deepens the stack.
+class ContentReader final : FieldReader {
+public:
+    ContentReader();
+
+    /// An asset or a template, by "path" or "path@id". Null after a mistake, and for a file that is not there.
+    Object* LoadAsset(std::string_view path, TypeTest wanted);
+    /// A scene that is not open yet. Null after a mistake.
+    std::shared_ptr<Scene> LoadScene(std::string_view name);
+    /// Fills `asset` from a file that has no `$type`, if there is one. False after a mistake.
+    bool LoadInto(Object& asset, std::string_view file);
+
+    static std::string SceneFile(std::string_view name);
+
+private:
+    using Scope = std::shared_ptr<IdScope>;
+
+    /// A record to be read into an object; or a `$set`, whose target is yet to be found in `inner`.
+    struct Job {
+        Scope scope;
+        std::string place;
+        const Json* json;
+        Object* target;
+        Scope inner;
+    };
+
+    // Files, in content_reader.cpp.
+    const Json* Parse(const std::string& file);
+    const AssetStore::Entry* Acquire(std::string_view path, const std::type_info& wanted);
+    AssetStore::Entry ReadAssetFile(std::string_view path, const Json& json);
+    void ReadFieldsOf(const Job& job);
+    bool Finish();
+
+    Object* ReadReference(const Json& json, TypeTest wanted) override;
+    Object* Follow(std::string_view reference, TypeTest wanted);
+    void Mistake(std::string_view what) override;
+    void UnknownField(std::string_view what) override { Mistake(what); }
+    /// Something not made yet may cure it, so it is only a mistake on the second reading.
+    void Refused(std::string_view why) override;
+
+    /// Moves to a place in some file until the result leaves scope.
+    [[nodiscard]] auto Enter(Scope newScope, std::string newPlace = {}) {
+        return ScopeExit([this, oldScope = std::exchange(scope, std::move(newScope)),
+                          oldPlace = std::exchange(place, std::move(newPlace))] {
+            scope = oldScope;
+            place = oldPlace;
+        });
+    }
+    [[nodiscard]] auto EnterFile(std::string file) {
+        return Enter(std::make_shared<IdScope>(IdScope{std::move(file)}));
+    }
+
+    // Objects and records, in content_reader_objects.cpp.
+    void ReadObjects(const Json& list, FunctionRef<Ref<SceneObject>()> create);
+    void ReadObject(const Json& json, SceneObject& object);
+    Scope ExpandTemplate(const Json& path, SceneObject& object);
+    void ReadComponents(const Json& list, SceneObject& object);
+    void ApplyChanges(const Job& changes);
+    std::shared_ptr<Object> MakeRecord(const Json& json, TypeTest wanted);
+    Object* MakeInPlace(const Json& json, TypeTest wanted);
+    SceneObject& MakeEmbeddedTemplate();
+    void Embed(std::shared_ptr<Object> part);
+    void Name(const Json& json, Object& object);
+    bool MayMakeMore();
+
+    AssetStore& store;
+    const int firstEntry;
+    TextMap<std::optional<Json>> documents;
+    std::set<std::string> mistakes;
+
+    Scope scope;
+    /// The object whose fields are being read.
+    Object* host = nullptr;
+    std::deque<Job> jobs, pendingChanges;
+    std::set<const Object*> unfinished;
+    bool isSecondReading = false;
+    /// So that the second reading finds what the first one made.
+    std::map<std::tuple<const IdScope*, const Json*, std::string_view>, Object*> madeInPlace;
+    std::vector<std::string> templatesBeingExpanded;
+    int objectDepth = 0, madeCount = 0;
+};
+
+}  // namespace Platform

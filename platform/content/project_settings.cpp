@@ -1,0 +1,44 @@
+#include "platform/content/project_settings.h"
+
+#include "platform/base/engine_local.h"
+#include "platform/base/ordered_map.h"
+#include "platform/content/scenes.h"
+#include "platform/object/fields.h"
+
+namespace Platform {
+namespace {
+
+EngineLocal<std::shared_ptr<ProjectSettings>> current;
+
+}  // namespace
+
+ProjectSettings& ProjectSettings::Current() {
+    if (!*current) *current = Make<ProjectSettings>();
+    return **current;
+}
+
+bool ProjectSettings::AllowsTag(std::string_view tag) const {
+    return tag.empty() || tags.empty() || std::ranges::count(tags, tag) > 0;
+}
+
+void ProjectSettings::Describe(Fields& fields) {
+    // The layers come first: the fields after them may name one.
+    fields("layers", Layer::ProjectLayers());
+    fields("tags", tags);
+    fields("productName", productName);
+    fields("companyName", companyName);
+    fields("identifier", identifier);
+    fields("version", version);
+    fields("firstScene", firstScene);
+}
+
+void ProjectSettings::AfterLoad() {
+    for (const auto& [name, number] : Layer::ProjectLayers()) {
+        if (!ALL_LAYERS.Has(number)) throw ContentError(fmt::format("the layer \"{}\" is not from 0 to 31", name));
+    }
+    if (!firstScene.empty() && !Scenes::Exists(firstScene)) {
+        throw ContentError(fmt::format("there is no scene \"{}\" to open first", firstScene));
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,109 @@
+#include "platform/content/scenes.h"
+
+#include <deque>
+
+#include "platform/base/engine_local.h"
+#include "platform/base/log.h"
+#include "platform/content/content_reader.h"
+
+namespace Platform {
+namespace {
+
+struct Request {
+    std::string name;
+    /// None for an unload.
+    std::optional<LoadSceneMode> mode;
+    int framesToWait;
+    std::shared_ptr<SceneLoad::State> state = std::make_shared<SceneLoad::State>();
+};
+
+struct SceneRequests {
+    std::deque<Request> pending;
+    Event<Ref<Scene>, LoadSceneMode> onLoaded;
+    Event<Ref<Scene>> onUnloaded;
+};
+
+EngineLocal<SceneRequests> requests;
+
+SceneLoad Ask(std::string_view name, std::optional<LoadSceneMode> mode, int framesToWait) {
+    requests->pending.push_back({std::string(name), mode, framesToWait});
+    return SceneLoad(requests->pending.back().state);
+}
+
+void Close(Scene& scene) {
+    const auto held = scene.shared_from_this();
+    scene.Close();
+    Guarded(&scene, [&] { requests->onUnloaded.Invoke(scene); });
+}
+
+bool LoadNow(std::string_view name, LoadSceneMode mode) {
+    const std::shared_ptr<Scene> scene = ContentReader().LoadScene(name);
+    if (!scene) return false;
+    if (mode == LoadSceneMode::Single) {
+        const std::vector<Ref<Scene>> old = Scene::AllOpen();
+        // What the closing scenes make in their last callbacks belongs to the new one.
+        scene->BecomeNext();
+        for (const Ref<Scene> closing : old) {
+            if (closing) Close(*closing);
+        }
+    }
+    scene->Open();
+    Guarded(scene.get(), [&] { requests->onLoaded.Invoke(*scene, mode); });
+    return true;
+}
+
+bool UnloadNow(std::string_view name) {
+    const Ref<Scene> scene = Scene::Find(name);
+    if (!scene) {
+        Log::Warning(fmt::format("The scene \"{}\" cannot be unloaded: it is not open", name));
+        return false;
+    }
+    Close(*scene);
+    return true;
+}
+
+}  // namespace
+
+bool Scenes::Exists(std::string_view name) {
+    try {
+        return AssetStore::Current().HasFile(ContentReader::SceneFile(name));
+    } catch (const ContentError& error) {
+        Log::Error(error.what());
+        return false;
+    }
+}
+
+SceneLoad Scenes::Load(std::string_view name, LoadSceneMode mode) { return Ask(name, mode, 0); }
+
+SceneLoad Scenes::LoadAsync(std::string_view name, LoadSceneMode mode) { return Ask(name, mode, 1); }
+
+SceneLoad Scenes::Unload(std::string_view name) { return Ask(name, std::nullopt, 0); }
+
+void Scenes::Merge(Scene& source, Scene& destination) {
+    if (&source == &destination || !source.IsOpen() || !destination.IsOpen()) return;
+    const bool wasActive = &source == &Scene::Active();
+    source.MoveObjectsTo(destination);
+    if (wasActive) destination.MakeActive();
+    Close(source);
+}
+
+Event<Ref<Scene>, LoadSceneMode>& Scenes::OnLoaded() { return requests->onLoaded; }
+
+Event<Ref<Scene>>& Scenes::OnUnloaded() { return requests->onUnloaded; }
+
+void Scenes::FinishRequests() {
+    std::deque<Request>& pending = requests->pending;
+    // A scene that asks for another as it opens has to wait for the next frame, or a ring of them would never end.
+    std::size_t due = 0;
+    while (due < pending.size() && pending[due].framesToWait <= 0) ++due;
+    for (Request& request : pending) --request.framesToWait;
+
+    for (; due > 0; --due) {
+        const Request request = std::move(pending.front());
+        pending.pop_front();
+        const bool done = request.mode ? LoadNow(request.name, *request.mode) : UnloadNow(request.name);
+        *request.state = done ? SceneLoad::State::Done : SceneLoad::State::Failed;
+    }
+}
+
+}  // namespace Platform

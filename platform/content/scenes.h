@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/base/event.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_load.h"
+
+namespace Platform {
+
+enum class LoadSceneMode { Single, Additive };
+
+/// Opens and closes scenes by name.
+///
+/// Requests are carried out in the order they were made, at the start of a frame, so no callback ever has its scene
+/// taken from under it. A scene with a mistake in it is not opened, and the open scenes stay.
+namespace Scenes {
+
+bool Exists(std::string_view name);
+
+/// At the start of the next frame. A single load closes every other scene, and the new one becomes the active one.
+SceneLoad Load(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+/// A frame later than `Load`, so that whatever was put up to cover the wait is drawn first.
+SceneLoad LoadAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+/// At the start of the next frame. It fails, with a warning, if no scene of that name is open by then.
+SceneLoad Unload(std::string_view name);
+
+/// Moves every object of `source` into `destination` and closes `source`, at once.
+void Merge(Scene& source, Scene& destination);
+
+/// After the scene's `Created()` and `Enabled()` calls, and before its `FirstFrame()` calls.
+Event<Ref<Scene>, LoadSceneMode>& OnLoaded();
+/// The scene is empty by then, and goes when the listeners have run.
+Event<Ref<Scene>>& OnUnloaded();
+
+/// For the engine: carries out the requests that are due.
+void FinishRequests();
+
+}  // namespace Scenes
+}  // namespace Platform

@@ -1,0 +1,151 @@
+#include "platform/engine/engine.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "platform/base/files.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/content/assets.h"
+#include "platform/content/content_reader.h"
+#include "platform/content/project_settings.h"
+#include "platform/content/scenes.h"
+#include "platform/device/application.h"
+#include "platform/device/preferences.h"
+#include "platform/object/registry.h"
+#include "platform/register_types.h"
+#include "platform/scene/game_time.h"
+#include "platform/scene/lifecycle.h"
+#include "platform/scene/scheduler.h"
+
+namespace Platform {
+namespace {
+
+void RunHooks(const std::vector<void (*)()>& hooks) {
+    for (const auto hook : hooks) Guarded(nullptr, hook);
+}
+
+}  // namespace
+
+Engine::Engine(EngineOptions engineOptions, FunctionRef<void(Registry&)> registerTypes)
+    : options(std::move(engineOptions)) {
+    EngineLocalBase::ResetAll();
+    Application& application = Application::Current();
+    application.dataFolder = options.dataFolder;
+    application.screenSize = {options.width, options.height};
+    application.headless = options.headless;
+    AssetStore::Current().folder = options.contentFolder;
+    Random::Seed(options.seed);
+
+    RegisterTypes(Registry::Current());
+    registerTypes(Registry::Current());
+}
+
+Engine::~Engine() {
+    Application::Current().quitting = true;
+    Lifecycle::Current().TellAllCreated([](Component& component) { component.ApplicationQuitting(); });
+    Scene::CloseEverything();
+    Preferences::CommitChanges();
+    AssetStore::Current().Drop(0);
+    EngineLocalBase::ResetAll();
+}
+
+bool Engine::ReadProject() {
+    if (std::error_code error; !std::filesystem::is_directory(options.contentFolder, error)) {
+        throw Error(fmt::format("There is no content folder \"{}\"; name one with --content", options.contentFolder));
+    }
+    return ContentReader().LoadInto(ProjectSettings::Current(), ProjectSettings::FILE_NAME);
+}
+
+void Engine::Check() {
+    const int errorsBefore = Log::ErrorCount();
+    ReadProject();
+    const int files = Assets::CheckAll();
+    Log::Info(fmt::format("Checked {} file(s): {} mistake(s)", files, Log::ErrorCount() - errorsBefore));
+}
+
+void Engine::ReadInputScript() {
+    const std::optional<std::string> text = ReadWholeFile(options.inputFile);
+    if (!text) throw Error(fmt::format("The input file {} cannot be read", options.inputFile));
+    try {
+        inputScript = InputScript::Parse(*text);
+    } catch (const FormatError& error) {
+        throw Error(fmt::format("{}: {}", options.inputFile, error.what()));
+    }
+}
+
+void Engine::OpenFirstScene() {
+    const std::string& name = options.scene.empty() ? ProjectSettings::Current().firstScene : options.scene;
+    if (name.empty()) return;
+    const SceneLoad load = Scenes::Load(name);
+    while (!load.IsDone()) Scenes::FinishRequests();
+    if (load.Failed()) throw Error(fmt::format("The scene \"{}\" cannot be opened", name));
+}
+
+void Engine::Start() {
+    if (!options.inputFile.empty()) ReadInputScript();
+    if (!ReadProject()) throw Error("The project file has a mistake in it");
+
+    RunHooks(Registry::Current().beforeFirstScene);
+    OpenFirstScene();
+    RunHooks(Registry::Current().afterFirstScene);
+}
+
+void Engine::Run() {
+    using RealClock = std::chrono::steady_clock;
+    RealClock::time_point last = RealClock::now();
+    while (!Application::Current().quitAsked && Time::Frame() != options.frames) {
+        const RealClock::time_point now = RealClock::now();
+        const std::chrono::duration<double> elapsed = now - std::exchange(last, now);
+        Step(options.headless ? HEADLESS_FRAME : elapsed.count());
+    }
+}
+
+void Engine::Step(double realSeconds) {
+    Clock& clock = Clock::Current();
+    Lifecycle& lifecycle = Lifecycle::Current();
+    Scheduler& scheduler = Scheduler::Current();
+
+    // 1. Input and new arrivals
+    clock.BeginFrame(realSeconds);
+    inputScript.Feed(clock.frame);
+    InputFeed::BeginFrame();
+    Scenes::FinishRequests();
+    lifecycle.lists.Run(Callback::FirstFrame);
+
+    // 2. Physics
+    while (clock.NextPhysicsStep()) {
+        lifecycle.lists.Run(Callback::PhysicsStep);
+    }
+
+    // 3. Pointer events
+
+    // 4. The frame's own work
+    lifecycle.lists.Run(Callback::FrameStep);
+
+    // 5. Work that spans frames
+    scheduler.RunDue();
+
+    // 6. Animation and navigation
+
+    // 7. What has to see the frame's final poses
+    lifecycle.lists.Run(Callback::LateStep);
+    lifecycle.DestroyDue();
+
+    // 8. Output
+    lifecycle.lists.Run(Callback::GuiPass);
+    scheduler.RunEndOfFrame();
+    Preferences::CommitChanges();
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(Application::Current().paused, paused) == paused) return;
+    Lifecycle::Current().TellAllCreated([paused](Component& component) { component.ApplicationPaused(paused); });
+    if (!paused) return;
+    InputFeed::ReleaseAll();
+    Preferences::CommitChanges();
+}
+
+}  // namespace Platform

@@ -1,0 +1,195 @@
+#include "platform/input/input.h"
+
+#include <fmt/format.h>
+
+#include <bitset>
+
+#include "platform/base/engine_local.h"
+#include "platform/base/errors.h"
+#include "platform/scene/game_time.h"
+
+namespace Platform {
+namespace {
+
+constexpr std::size_t KEY_COUNT = LARGEST_ENUM_VALUE<KeyCode> + 1;
+constexpr std::int64_t MOUSE_FINGER = -1;
+constexpr float AXIS_SPEED = 3, MOUSE_SCALE = 0.1f;
+
+struct Happening {
+    enum class Kind { TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, MouseMove, Scroll, ReleaseAll };
+
+    Kind kind;
+    /// The finger or the key.
+    std::int64_t which = 0;
+    Vector2 position, motion;
+};
+
+using Keys = std::bitset<KEY_COUNT>;
+
+bool Has(const Keys& keys, KeyCode key) { return std::size_t(key) < KEY_COUNT && keys[std::size_t(key)]; }
+
+class InputState {
+public:
+    std::vector<Happening> queue;
+    std::string queuedText, text;
+
+    std::vector<Touch> touches;
+    Keys held, pressed, released;
+    Vector2 mousePosition, mouseMotion, smoothedKeyAxes;
+    float scroll = 0;
+
+    void BeginFrame() {
+        ForgetLastFrame();
+        std::size_t taken = 0;
+        while (taken < queue.size() && Apply(queue[taken])) ++taken;
+        queue.erase(queue.begin(), queue.begin() + taken);
+
+        const Vector2 target = KeyAxes();
+        for (const int i : {0, 1}) {
+            float& axis = smoothedKeyAxes[i];
+            axis = MoveTowards(axis * target[i] < 0 ? 0 : axis, target[i], AXIS_SPEED * Time::RealDelta());
+        }
+    }
+
+    Vector2 KeyAxes() const {
+        using enum KeyCode;
+        const auto either = [this](KeyCode a, KeyCode b) { return float(Has(held, a) || Has(held, b)); };
+        return {either(RightArrow, D) - either(LeftArrow, A), either(UpArrow, W) - either(DownArrow, S)};
+    }
+
+private:
+    void ForgetLastFrame() {
+        for (std::size_t i = touches.size(); i-- > 0;) {
+            if (touches[i].IsOver()) {
+                touches.erase(touches.begin() + i);
+                sources.erase(sources.begin() + i);
+            } else {
+                touches[i].phase = TouchPhase::Stationary;
+                touches[i].delta = {};
+            }
+        }
+        pressed = released = {};
+        mouseMotion = {};
+        scroll = 0;
+        text = queuedText;
+        queuedText.clear();
+    }
+
+    /// False when it has to wait for the next frame, or a quick tap would never be seen to begin.
+    bool Apply(const Happening& event) {
+        using enum Happening::Kind;
+        const bool isLeftButton = event.which == int(KeyCode::Mouse0);
+        switch (event.kind) {
+            case TouchDown: return Press(event.which, event.position);
+            case TouchMove: Move(event.which, event.position); return true;
+            case TouchUp: return Lift(event.which, event.position, TouchPhase::Ended);
+            case KeyDown: return isLeftButton ? Press(MOUSE_FINGER, mousePosition) : SetKey(event.which, true);
+            case KeyUp:
+                return isLeftButton ? Lift(MOUSE_FINGER, mousePosition, TouchPhase::Ended) : SetKey(event.which, false);
+            case MouseMove:
+                mousePosition = event.position;
+                mouseMotion += event.motion;
+                Move(MOUSE_FINGER, event.position);
+                return true;
+            case Scroll: scroll += event.motion.y; return true;
+            case ReleaseAll:
+                for (std::size_t i = 0; i < touches.size(); ++i) {
+                    if (!Lift(sources[i], touches[i].position, TouchPhase::Canceled)) return false;
+                }
+                released |= std::exchange(held, {});
+                return true;
+        }
+        return true;
+    }
+
+    bool SetKey(std::size_t key, bool down) {
+        if (key == 0 || key >= KEY_COUNT || held[key] == down) return true;
+        held[key] = down;
+        (down ? pressed : released)[key] = true;
+        return true;
+    }
+
+    Touch* Find(std::int64_t source) {
+        const auto found = std::ranges::find(sources, source);
+        return found == sources.end() ? nullptr : &touches[found - sources.begin()];
+    }
+
+    bool Press(std::int64_t source, Vector2 position) {
+        if (const Touch* known = Find(source)) return !known->IsOver();
+        int id = 0;
+        while (std::ranges::count(touches, id, &Touch::fingerId) > 0) ++id;
+        touches.push_back({id, TouchPhase::Began, position});
+        sources.push_back(source);
+        if (id == 0) mousePosition = position;
+        return id != 0 || SetKey(int(KeyCode::Mouse0), true);
+    }
+
+    void Move(std::int64_t source, Vector2 position) {
+        Touch* touch = Find(source);
+        if (!touch || touch->IsOver() || touch->position == position) return;
+        const Vector2 motion = position - std::exchange(touch->position, position);
+        touch->delta += motion;
+        if (touch->phase == TouchPhase::Stationary) touch->phase = TouchPhase::Moved;
+        if (touch->fingerId != 0 || source == MOUSE_FINGER) return;
+        mousePosition = position;
+        mouseMotion += motion;
+    }
+
+    bool Lift(std::int64_t source, Vector2 position, TouchPhase phase) {
+        Touch* touch = Find(source);
+        if (!touch || touch->IsOver()) return true;
+        if (touch->phase == TouchPhase::Began) return false;
+        Move(source, position);
+        touch->phase = phase;
+        return touch->fingerId != 0 || SetKey(int(KeyCode::Mouse0), false);
+    }
+
+    /// Beside `touches`: what the feed calls each.
+    std::vector<std::int64_t> sources;
+};
+
+EngineLocal<InputState> state;
+
+float ReadAxis(std::string_view name, Vector2 keyAxes) {
+    if (name == "Horizontal") return keyAxes.x;
+    if (name == "Vertical") return keyAxes.y;
+    if (name == "Mouse X") return state->mouseMotion.x * MOUSE_SCALE;
+    if (name == "Mouse Y") return state->mouseMotion.y * MOUSE_SCALE;
+    if (name == "Mouse ScrollWheel") return state->scroll * MOUSE_SCALE;
+    throw NotFound(fmt::format("There is no input axis \"{}\"", name));
+}
+
+void Queue(Happening::Kind kind, std::int64_t which = 0, Vector2 position = {}, Vector2 motion = {}) {
+    state->queue.push_back({kind, which, position, motion});
+}
+
+}  // namespace
+
+std::span<const Touch> Input::Touches() { return state->touches; }
+bool Input::IsHeld(KeyCode key) { return Has(state->held, key); }
+bool Input::WasPressed(KeyCode key) { return Has(state->pressed, key); }
+bool Input::WasReleased(KeyCode key) { return Has(state->released, key); }
+bool Input::IsAnyKeyHeld() { return state->held.any(); }
+bool Input::WasAnyKeyPressed() { return state->pressed.any(); }
+Vector2 Input::MousePosition() { return state->mousePosition; }
+float Input::RawAxis(std::string_view name) { return ReadAxis(name, state->KeyAxes()); }
+float Input::Axis(std::string_view name) { return ReadAxis(name, state->smoothedKeyAxes); }
+std::string_view Input::TypedText() { return state->text; }
+
+void InputFeed::TouchDown(std::int64_t finger, Vector2 position) {
+    Queue(Happening::Kind::TouchDown, finger, position);
+}
+void InputFeed::TouchMove(std::int64_t finger, Vector2 position) {
+    Queue(Happening::Kind::TouchMove, finger, position);
+}
+void InputFeed::TouchUp(std::int64_t finger, Vector2 position) { Queue(Happening::Kind::TouchUp, finger, position); }
+void InputFeed::Key(KeyCode key, bool down) {
+    Queue(down ? Happening::Kind::KeyDown : Happening::Kind::KeyUp, int(key));
+}
+void InputFeed::MouseMove(Vector2 position, Vector2 motion) { Queue(Happening::Kind::MouseMove, 0, position, motion); }
+void InputFeed::Scroll(float notches) { Queue(Happening::Kind::Scroll, 0, {}, {0, notches}); }
+void InputFeed::Text(std::string_view text) { state->queuedText += text; }
+void InputFeed::ReleaseAll() { Queue(Happening::Kind::ReleaseAll); }
+void InputFeed::BeginFrame() { state->BeginFrame(); }
+
+}  // namespace Platform

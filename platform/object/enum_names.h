@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Platform {
+
+/// Names are found for the values from 0 to this. Specialise it for an enumeration that goes higher.
+template <class Enum>
+inline constexpr int LARGEST_ENUM_VALUE = 63;
+
+/// The names of an `enum class`, taken from the compiler, so that nobody has to list them twice.
+class EnumNames {
+public:
+    template <class Enum>
+    static const EnumNames& Of() {
+        static const EnumNames names([]<int... Numbers>(std::integer_sequence<int, Numbers...>) {
+            return Spell<static_cast<Enum>(Numbers)...>();
+        }(std::make_integer_sequence<int, LARGEST_ENUM_VALUE<Enum> + 1>()));
+        return names;
+    }
+
+    std::optional<int> Find(std::string_view name) const;
+    /// Empty for a number without a name.
+    std::string_view NameOf(int number) const;
+    /// "World, Self"; a long list is cut short.
+    std::string List() const;
+
+private:
+    template <auto... Values>
+    static const char* Spell() {
+        return __PRETTY_FUNCTION__;
+    }
+
+    explicit EnumNames(std::string_view spelling);
+
+    std::vector<std::string_view> names;
+};
+
+template <class Enum>
+std::string_view EnumName(Enum value) {
+    return EnumNames::Of<Enum>().NameOf(int(value));
+}
+
+}  // namespace Platform

@@ -1,0 +1,91 @@
+#include "platform/object/json.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/base/errors.h"
+
+namespace Platform {
+namespace {
+
+/// Builds our tree from the parser's events. Neither it nor the parser recurses.
+class Builder : public nlohmann::json::json_sax_t {
+public:
+    Json root;
+
+    bool null() override { return Add({}); }
+    bool boolean(bool value) override { return Add({.kind = Json::Kind::Bool, .flag = value}); }
+    bool number_integer(number_integer_t value) override { return AddNumber(double(value)); }
+    bool number_unsigned(number_unsigned_t value) override { return AddNumber(double(value)); }
+    bool number_float(number_float_t value, const string_t&) override { return AddNumber(value); }
+    bool string(string_t& value) override { return Add({.kind = Json::Kind::Text, .text = std::move(value)}); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return Open(Json::Kind::Object); }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(Json::Kind::List); }
+    bool end_array() override { return Close(); }
+
+    bool key(string_t& key) override {
+        if (open.back().Find(key)) throw FormatError(fmt::format("{}/{}: the key is repeated", Place(), key));
+        open.back().keys.push_back(std::move(key));
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error) override {
+        // Leave out the library's own "[json.exception...] ".
+        const std::string_view message = error.what();
+        throw FormatError(fmt::format("bad JSON: {}", message.substr(message.find(' ') + 1, 200)));
+    }
+
+private:
+    bool Add(Json value) {
+        (open.empty() ? root : open.back().items.emplace_back()) = std::move(value);
+        return true;
+    }
+
+    bool AddNumber(double value) { return Add({.kind = Json::Kind::Number, .number = value}); }
+
+    bool Open(Json::Kind kind) {
+        if (open.size() == Json::MAX_DEPTH) {
+            throw FormatError(fmt::format("{:.80}...: nested more than {} deep", Place(), Json::MAX_DEPTH));
+        }
+        open.push_back({.kind = kind});
+        return true;
+    }
+
+    bool Close() {
+        Json closed = std::move(open.back());
+        open.pop_back();
+        return Add(std::move(closed));
+    }
+
+    /// Of the innermost open list or object.
+    std::string Place() const {
+        std::string place;
+        for (std::size_t i = 0; i + 1 < open.size(); ++i) {
+            place += "/" + (open[i].Is(Json::Kind::List) ? std::to_string(open[i].items.size()) : open[i].keys.back());
+        }
+        return place;
+    }
+
+    std::vector<Json> open;
+};
+
+}  // namespace
+
+Json Json::Parse(std::string_view source) {
+    Builder builder;
+    nlohmann::json::sax_parse(source, &builder);
+    return std::move(builder.root);
+}
+
+std::string Json::Quote(std::string_view text) {
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+const Json* Json::Find(std::string_view key) const {
+    const auto found = std::ranges::find(keys, key);
+    return found == keys.end() ? nullptr : &items[found - keys.begin()];
+}
+
+}  // namespace Platform

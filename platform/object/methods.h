@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <tuple>
+
+#include "platform/object/fields.h"
+
+namespace Platform {
+
+using Arguments = std::span<const Value>;
+
+/// Takes a class's list of the methods that authored data may call.
+///
+///     void DescribeMethods(Methods& methods) override {
+///         Component::DescribeMethods(methods);
+///         methods("Play", this, &Music::Play);
+///         methods("Mute", [this] { SetVolume(0); });
+///     }
+///
+/// Parameters and results are of the kinds a `Value` holds, or enumerations. One name may be listed once for each
+/// number of parameters. A result of any other kind is dropped.
+class Methods {
+public:
+    using Call = FunctionRef<Value(Arguments)>;
+    using Visitor = FunctionRef<void(std::string_view name, std::size_t parameterCount, Call call)>;
+
+    explicit Methods(Visitor visit) : visit(visit) {}
+
+    template <class Function>
+    void operator()(std::string_view name, Function function) {
+        Add(name, function, static_cast<decltype(std::function(function))*>(nullptr));
+    }
+
+    template <class Owner, class Class, class Result, class... Parameters>
+    void operator()(std::string_view name, Owner* owner, Result (Class::*method)(Parameters...)) {
+        (*this)(name, [=](Parameters... arguments) { return (owner->*method)(arguments...); });
+    }
+
+    template <class Owner, class Class, class Result, class... Parameters>
+    void operator()(std::string_view name, Owner* owner, Result (Class::*method)(Parameters...) const) {
+        (*this)(name, [=](Parameters... arguments) { return (owner->*method)(arguments...); });
+    }
+
+private:
+    template <class Parameter>
+    static auto Convert(const Value& value) {
+        using Plain = std::remove_cvref_t<Parameter>;
+        std::conditional_t<std::is_same_v<Plain, std::string_view>, std::string, Plain> argument{};
+        FieldRef::To(argument).Set(value);
+        return argument;
+    }
+
+    template <class Function, class Result, class... Parameters>
+    void Add(std::string_view name, Function& function, std::function<Result(Parameters...)>*) {
+        const auto call = [&]<std::size_t... I>([[maybe_unused]] Arguments arguments, std::index_sequence<I...>) {
+            if constexpr (std::is_constructible_v<Value, Result>) {
+                return Value(function(Convert<Parameters>(arguments[I])...));
+            } else if constexpr (std::is_enum_v<Result>) {
+                return Value(int(function(Convert<Parameters>(arguments[I])...)));
+            } else {
+                function(Convert<Parameters>(arguments[I])...);
+                return Value();
+            }
+        };
+        visit(name, sizeof...(Parameters),
+              [&](Arguments arguments) { return call(arguments, std::index_sequence_for<Parameters...>()); });
+    }
+
+    Visitor visit;
+};
+
+/// Whether `object` lists the method: with that many parameters, or with any number.
+bool HasMethod(Object& object, std::string_view name, std::optional<std::size_t> parameterCount = {});
+
+/// Calls the method that `object` lists under `name` for that many arguments. Nothing when it lists none.
+std::optional<Value> CallMethod(Object& object, std::string_view name, Arguments arguments = {});
+
+}  // namespace Platform

@@ -1,0 +1,42 @@
+#include "platform/object/object.h"
+
+#include "platform/base/engine_local.h"
+#include "platform/base/log.h"
+#include "platform/base/type_name.h"
+
+namespace Platform {
+namespace {
+
+EngineLocal<int> lastInstanceId;
+
+}  // namespace
+
+TypeInfo::TypeInfo(TypeTest test, Object* (*construct)(), unsigned callbacks)
+    : test(test),
+      name(ShortTypeName(*test.id)),
+      fullName(FullTypeName(*test.id)),
+      construct(construct),
+      callbacks(callbacks) {}
+
+std::shared_ptr<Object> TypeInfo::Make() const {
+    std::shared_ptr<Object> object(construct());
+    object->type = this;
+    return object;
+}
+
+Object::Object() : instanceId(++*lastInstanceId) {}
+
+std::string Object::Path() const { return type->name; }
+
+void LogCaughtError(const Object* object) {
+    const std::string where = object ? object->Path() : "";
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        Log::Write(LogLevel::Exception, error.what(), where);
+    } catch (...) {
+        Log::Write(LogLevel::Exception, "Unknown error", where);
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,227 @@
+#include "platform/scene/scheduler.h"
+
+#include <fmt/format.h>
+
+#include "platform/base/engine_local.h"
+#include "platform/base/errors.h"
+#include "platform/base/log.h"
+#include "platform/base/nesting_limit.h"
+#include "platform/base/recycled_memory.h"
+#include "platform/scene/component.h"
+#include "platform/scene/game_time.h"
+
+namespace Platform {
+namespace {
+
+constexpr int DEEPEST_NESTING = 64;
+/// Sixty frames of 1/60 s must make a second, however they round.
+constexpr double CLOCK_SLACK = 1e-6;
+
+EngineLocal<Scheduler> current;
+constinit NestingLimit startNesting{DEEPEST_NESTING, "Routine starts"};
+
+}  // namespace
+
+/// One started routine, with the chain of routines it has yielded.
+struct RoutineTask {
+    static void* operator new(std::size_t size) { return RecycledMemory::Take(size); }
+    static void operator delete(void* memory, std::size_t size) { RecycledMemory::Give(memory, size); }
+
+    bool IsDue(const Clock& clock) const {
+        using enum Scheduler::Wait;
+        if (suspendedInFrame == clock.frame) return false;
+        return wait == Frame || (wait == Seconds && clock.now >= wakeTime) ||
+               (wait == RealSeconds && clock.realNow >= wakeTime) || (wait == Load && load.IsDone());
+    }
+
+    /// The routine that runs next; null once the task has ended.
+    std::coroutine_handle<Routine::promise_type> innermost;
+    Scheduler::Wait wait = Scheduler::Wait::Child;
+    bool stepping = false, stopAsked = false;
+    std::int64_t suspendedInFrame = 0;
+    double wakeTime = 0;
+    SceneLoad load;
+
+    int handles = 0;
+    RoutineResult result;
+    /// A host stops its tasks before it goes, so these are good while the task runs.
+    Component* host = nullptr;
+    RoutineTask *olderOnHost = nullptr, *newerOnHost = nullptr;
+    /// The tasks that wait for this one, as a chain.
+    RoutineHandle firstWaiter, nextWaiter;
+};
+
+RoutineHandle::RoutineHandle(RoutineTask* task) : task(task) {
+    if (task) ++task->handles;
+}
+
+void RoutineHandle::Release() {
+    if (--task->handles == 0) delete task;
+}
+
+bool RoutineHandle::IsRunning() const { return task && task->innermost; }
+
+RoutineResult RoutineHandle::Result() const { return task ? task->result : RoutineResult{RoutineResult::End::Stopped}; }
+
+void RoutineHandle::Stop() const {
+    if (IsRunning()) current->Stop(*task);
+}
+
+void* Routine::promise_type::operator new(std::size_t size) { return RecycledMemory::Take(size); }
+
+void Routine::promise_type::operator delete(void* memory, std::size_t size) { RecycledMemory::Give(memory, size); }
+
+void Routine::promise_type::unhandled_exception() {
+    result.end = RoutineResult::End::Failed;
+    LogCaughtError(keptAlive ? keptAlive.get() : task->host);
+}
+
+std::suspend_always Routine::promise_type::yield_value(const SceneLoad& pending) {
+    task->load = pending;
+    return WaitFor(Wait::Load);
+}
+
+Routine::promise_type::ChildAwaiter Routine::promise_type::yield_value(Routine&& routine) {
+    if (depth == DEEPEST_NESTING) throw NestedTooDeep(fmt::format("Routines nest more than {} deep", DEEPEST_NESTING));
+    WaitFor(Wait::Child);
+    child = std::exchange(routine.frame, {});
+    promise_type& inner = child.promise();
+    inner.parent = Frame::from_promise(*this);
+    inner.task = task;
+    inner.depth = depth + 1;
+    return {{}, *this};
+}
+
+Routine::promise_type::HandleAwaiter Routine::promise_type::yield_value(const RoutineHandle& handle) {
+    WaitFor(Wait::Handle);
+    awaited = handle;
+    return {{}, *this};
+}
+
+Scheduler& Scheduler::Current() { return *current; }
+
+RoutineHandle Scheduler::Start(Component& host, Routine routine) {
+    if (!host.Exists() || !host.Owner().IsActiveInScene()) {
+        Log::Warning("A routine cannot start on an inactive object", host.Path());
+        return {};
+    }
+    const auto level = startNesting.Enter();
+
+    RoutineHandle handle(new RoutineTask());
+    RoutineTask& task = *handle.task;
+    task.innermost = std::exchange(routine.frame, {});
+    task.innermost.promise().task = &task;
+    task.host = &host;
+    task.olderOnHost = std::exchange(host.newestRoutine, &task);
+    if (task.olderOnHost) task.olderOnHost->newerOnHost = &task;
+    ++runningCount;
+
+    tasks.push_back(handle);
+    Run(task);
+    if (!task.innermost && tasks.back().task == &task) tasks.pop_back();
+    return handle;
+}
+
+void Scheduler::Stop(RoutineTask& task) {
+    task.stopAsked = true;
+    if (!task.stepping) End(task, {RoutineResult::End::Stopped});
+}
+
+void Scheduler::StopAllOn(Component& host) {
+    // Stopping one runs the destructors of its locals, which may stop others, so search afresh each time.
+    for (RoutineTask* task = host.newestRoutine; task;) {
+        if (task->stopAsked) {
+            task = task->olderOnHost;
+        } else {
+            Stop(*task);
+            task = host.newestRoutine;
+        }
+    }
+}
+
+void Scheduler::Run(RoutineTask& task) {
+    task.stepping = true;
+    while (true) {
+        const auto frame = task.innermost;
+        Routine::promise_type& promise = frame.promise();
+        frame.resume();
+
+        if (frame.done()) {
+            if (!promise.parent) return End(task, promise.result);
+            task.innermost = promise.parent;
+            task.innermost.promise().childResult = promise.result;
+            frame.destroy();
+        } else if (promise.wait == Wait::Child) {
+            task.innermost = promise.child;
+        } else if (!task.stopAsked) {
+            return Suspend(task, promise);
+        }
+        if (task.stopAsked) return End(task, {RoutineResult::End::Stopped});
+    }
+}
+
+inline void Scheduler::Suspend(RoutineTask& task, Routine::promise_type& promise) {
+    const Clock& clock = Clock::Current();
+    task.stepping = false;
+    task.wait = promise.wait;
+    task.suspendedInFrame = clock.frame;
+    if (task.wait == Wait::Frame) return;
+
+    const double seconds = promise.seconds > 0 ? promise.seconds * (1 - CLOCK_SLACK) : 0;
+    task.wakeTime = (task.wait == Wait::Seconds ? clock.now : clock.realNow) + seconds;
+    if (task.wait == Wait::EndOfFrame) atEndOfFrame.emplace_back(&task);
+    if (task.wait == Wait::Handle) {
+        RoutineHandle* last = &promise.awaited.task->firstWaiter;
+        while (last->task) last = &last->task->nextWaiter;
+        *last = RoutineHandle(&task);
+    }
+}
+
+void Scheduler::End(RoutineTask& task, RoutineResult result) {
+    const RoutineHandle held(&task);
+    task.result = result;
+    task.wait = Wait::Child;  // Never due.
+    (task.newerOnHost ? task.newerOnHost->olderOnHost : task.host->newestRoutine) = task.olderOnHost;
+    if (task.olderOnHost) task.olderOnHost->newerOnHost = task.newerOnHost;
+    --runningCount;
+
+    for (RoutineHandle waiter = std::move(task.firstWaiter); waiter.task;) {
+        RoutineHandle next = std::move(waiter.task->nextWaiter);
+        woken.push_back(std::exchange(waiter, std::move(next)));
+    }
+    for (auto frame = std::exchange(task.innermost, {}); frame;) std::exchange(frame, frame.promise().parent).destroy();
+}
+
+void Scheduler::RunWoken() {
+    for (std::size_t i = 0; i < woken.size(); ++i) {
+        if (woken[i].IsRunning()) Run(*woken[i].task);
+    }
+    woken.clear();
+}
+
+void Scheduler::RunDue() {
+    const Clock& clock = Clock::Current();
+    RunWoken();
+    bool anyEnded = false;
+    for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
+        RoutineTask& task = *tasks[i].task;
+        if (task.IsDue(clock)) {
+            Run(task);
+            if (!woken.empty()) RunWoken();
+        }
+        anyEnded |= !task.innermost;
+    }
+    if (anyEnded) std::erase_if(tasks, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
+}
+
+void Scheduler::RunEndOfFrame() {
+    RunWoken();
+    const std::size_t count = atEndOfFrame.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (atEndOfFrame[i].IsRunning()) Run(*atEndOfFrame[i].task);
+        RunWoken();
+    }
+    atEndOfFrame.erase(atEndOfFrame.begin(), atEndOfFrame.begin() + count);
+}
+
+}  // namespace Platform

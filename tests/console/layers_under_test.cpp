@@ -1,0 +1,4 @@
+#include "console/register_types.h"
+#include "tests/support/world.h"
+
+void Testing::RegisterLayersUnderTest(Platform::Registry& registry) { Console::RegisterTypes(registry); }

@@ -1,0 +1,4 @@
+#include "core/register_types.h"
+#include "tests/support/world.h"
+
+void Testing::RegisterLayersUnderTest(Platform::Registry& registry) { Tessera::RegisterTypes(registry); }

@@ -1,0 +1,3 @@
+#include "tests/support/world.h"
+
+void Testing::RegisterLayersUnderTest(Platform::Registry&) {}

@@ -1,0 +1,107 @@
+#include "platform/scene/game_time.h"
+#include "tests/platform/scene/probe.h"
+
+namespace Testing {
+namespace {
+
+class Worker : public Component {
+public:
+    std::vector<int> written;
+
+    Routine CountInto(int* total) {
+        for (;; co_yield NextFrame{}) {
+            written.push_back(1);
+            *total = int(written.size());
+        }
+    }
+    Routine StartItself() {
+        Start(StartItself());
+        co_return;
+    }
+    Routine YieldItself() { co_yield YieldItself(); }
+};
+
+template <class Wait>
+Routine NoteFrameAfter(Wait wait, std::int64_t* frame) {
+    co_yield wait;
+    *frame = Time::Frame();
+}
+
+Routine FailAfterAFrame() {
+    co_yield NextFrame{};
+    throw NotFound("gone");
+}
+
+Routine Jump(int by) { co_yield by; }
+
+Routine RunBoth(std::vector<RoutineResult>* results) {
+    results->push_back(co_yield Jump(-2));
+    results->push_back(co_yield FailAfterAFrame());
+}
+
+Ref<Worker> MakeWorker() { return SceneObject::Create("worker")->AddComponent<Worker>(); }
+
+}  // namespace
+
+TEST(Routine, EachWaitEndsInItsFrame) {
+    World world;
+    const auto host = MakeWorker();
+    Time::SetScale(0.5f);
+    std::int64_t frames[6] = {};
+    host->Start(NoteFrameAfter(NextFrame{}, &frames[0]));
+    host->Start(NoteFrameAfter(WaitSeconds{0}, &frames[1]));
+    const RoutineHandle second = host->Start(NoteFrameAfter(WaitSeconds{1}, &frames[2]));
+    host->Start(NoteFrameAfter(WaitRealSeconds{1}, &frames[3]));
+    host->Start(NoteFrameAfter(7, &frames[4]));
+    host->Start(NoteFrameAfter(second, &frames[5]));
+    world.Step(130);
+    EXPECT_THAT(frames, ElementsAre(1, 1, 120, 60, 1, 120));
+}
+
+TEST(Routine, AParentLearnsHowItsChildEnded) {
+    World world;
+    std::vector<RoutineResult> results;
+    MakeWorker()->Start(RunBoth(&results));
+    world.Step(2);
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0].number, -2);
+    EXPECT_EQ(results[1].end, RoutineResult::End::Failed);
+    EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("gone")));
+}
+
+TEST(Routine, StopsWithItsObjectAndReleasesWhoeverWaits) {
+    World world;
+    const auto host = MakeWorker();
+    int total = 0;
+    std::int64_t released = 0;
+    const RoutineHandle counting = host->Start(host->CountInto(&total));
+    MakeWorker()->Start(NoteFrameAfter(counting, &released));
+    host->SetEnabled(false);
+    world.Step(2);
+    host->Owner().SetActive(false);
+    host->Owner().SetActive(true);
+    world.Step(2);
+    EXPECT_EQ(total, 3);
+    EXPECT_EQ(released, 3);
+}
+
+TEST(Routine, OutlivesItsDestroyedObjectOnAnotherHost) {
+    World world;
+    const auto worker = MakeWorker();
+    int total = 0;
+    MakeWorker()->Start(worker->CountInto(&total));
+    Destroy(worker->Owner());
+    world.Step(50);
+    EXPECT_FALSE(worker);
+    EXPECT_EQ(total, 51);
+}
+
+TEST(Routine, EndlessNestingIsAnError) {
+    World world;
+    const auto worker = MakeWorker();
+    worker->Start(worker->StartItself());
+    worker->Start(worker->YieldItself());
+    EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("deep"), HasSubstr("deep")));
+}
+
+}  // namespace Testing
