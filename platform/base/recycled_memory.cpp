@@ -1,5 +1,7 @@
 #include "platform/base/recycled_memory.h"
 
+#include <sanitizer/asan_interface.h>
+
 #include <new>
 #include <utility>
 
@@ -7,11 +9,7 @@ namespace Platform {
 namespace {
 
 constexpr std::size_t GRAIN = 32;
-#ifdef GUNSHIP_SANITIZE
-constexpr std::size_t LARGEST = 0;  // Recycling would hide a use after free.
-#else
 constexpr std::size_t LARGEST = 4096;
-#endif
 
 struct FreeBlock {
     FreeBlock* next;
@@ -24,6 +22,7 @@ constinit FreeBlock* freeBlocks[LARGEST / GRAIN + 1] = {};
 void* RecycledMemory::Take(std::size_t size) {
     if (size > LARGEST) return ::operator new(size);
     FreeBlock*& first = freeBlocks[size / GRAIN];
+    if (first) ASAN_UNPOISON_MEMORY_REGION(first, size);
     return first ? std::exchange(first, first->next) : ::operator new((size / GRAIN + 1) * GRAIN);
 }
 
@@ -31,6 +30,8 @@ void RecycledMemory::Give(void* memory, std::size_t size) {
     if (size > LARGEST) return ::operator delete(memory);
     FreeBlock*& first = freeBlocks[size / GRAIN];
     first = new (memory) FreeBlock{first};
+    // Or recycling would hide a use after free from the sanitizer.
+    ASAN_POISON_MEMORY_REGION(first + 1, size - sizeof(FreeBlock));
 }
 
 }  // namespace Platform
