@@ -1,7 +1,9 @@
 #include "platform/register_types.h"
 
+#include "platform/audio/register_audio_types.h"
+
 namespace Platform {
 
-void RegisterTypes(Registry&) {}
+void RegisterTypes(Registry& registry) { RegisterAudioTypes(registry); }
 
 }  // namespace Platform

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "platform/audio/audio_system.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
@@ -87,6 +88,7 @@ void Engine::OpenFirstScene() {
 void Engine::Start() {
     if (!options.inputFile.empty()) ReadInputScript();
     if (!ReadProject()) throw Error("The project file has a mistake in it");
+    if (!options.headless) AudioSystem::Current().OpenDevice();
 
     RunHooks(Registry::Current().beforeFirstScene);
     OpenFirstScene();
@@ -137,12 +139,14 @@ void Engine::Step(double realSeconds) {
     // 8. Output
     lifecycle.lists.Run(Callback::GuiPass);
     scheduler.RunEndOfFrame();
+    AudioSystem::Current().Step(Time::RealDelta());
     Preferences::CommitChanges();
 }
 
 void Engine::SetPaused(bool paused) {
     if (std::exchange(Application::Current().paused, paused) == paused) return;
     Lifecycle::Current().TellAllCreated([paused](Component& component) { component.ApplicationPaused(paused); });
+    AudioSystem::Current().Step(0);
     if (!paused) return;
     InputFeed::ReleaseAll();
     Preferences::CommitChanges();
