@@ -71,7 +71,13 @@ const AssetStore::Entry* ContentReader::Acquire(std::string_view path, const std
 
     AssetStore::Entry entry;
     if (!fileType) {
-        if (const Json* json = Parse(key + ".json")) entry = ReadAssetFile(path, *json);
+        if (const Json* json = Parse(key + ".json")) {
+            entry = ReadAssetFile(path, *json);
+        } else if (const auto* make = Registry::Current().builtIns.Find(path)) {
+            const std::shared_ptr<Asset> asset = (*make)();
+            asset->SetName(LastPart(path));
+            entry = {asset, *asset, key};
+        }
     } else {
         try {
             if (auto bytes = store.ReadFile(path)) {

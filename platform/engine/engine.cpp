@@ -17,6 +17,7 @@
 #include "platform/device/preferences.h"
 #include "platform/object/registry.h"
 #include "platform/register_types.h"
+#include "platform/render/draw_list.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scheduler.h"
@@ -26,6 +27,12 @@ namespace {
 
 void RunHooks(const std::vector<void (*)()>& hooks) {
     for (const auto hook : hooks) Guarded(nullptr, hook);
+}
+
+/// Asked for each picture, after the GUI pass, and so never in a headless run that takes none. Canvases go first, and
+/// the immediate-mode GUI last.
+[[maybe_unused]] void FillDrawQueue([[maybe_unused]] DrawQueue& queue) {
+    // Canvases, then the GUI.
 }
 
 }  // namespace

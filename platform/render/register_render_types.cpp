@@ -1,0 +1,49 @@
+#include "platform/render/register_render_types.h"
+
+#include "platform/object/registry.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/shapes.h"
+#include "platform/render/terrain.h"
+
+namespace Platform {
+namespace {
+
+template <class T>
+std::shared_ptr<Asset> Decode(std::string_view path, std::string bytes) {
+    return T::Decode(path, std::move(bytes));
+}
+
+template <Geometry (*Shape)()>
+std::shared_ptr<Asset> MakeShape() {
+    return Mesh::Create(Shape());
+}
+
+std::shared_ptr<Asset> MakeDefaultUnlit() {
+    const auto material = Make<Material>();
+    material->unlit = material->doubleSided = true;
+    material->blend = Material::Blend::Transparent;
+    return material;
+}
+
+}  // namespace
+
+void RegisterRenderTypes(Registry& registry) {
+    registry.Add<Camera, Material, MeshRenderer, Sprite, Terrain>();
+
+    for (const char* extension : {".png", ".svg"}) {
+        registry.AddFileType<Texture>(extension, Decode<Texture>);
+        registry.AddFileType<Sprite>(extension, Decode<Sprite>);
+    }
+
+    registry.builtIns.Add("Box", MakeShape<Shapes::Box>);
+    registry.builtIns.Add("Sphere", MakeShape<Shapes::Sphere>);
+    registry.builtIns.Add("Capsule", MakeShape<Shapes::Capsule>);
+    registry.builtIns.Add("Cylinder", MakeShape<Shapes::Cylinder>);
+    registry.builtIns.Add("Cone", MakeShape<Shapes::Cone>);
+    registry.builtIns.Add("Wedge", MakeShape<Shapes::Wedge>);
+    registry.builtIns.Add("Plane", MakeShape<Shapes::Plane>);
+    registry.builtIns.Add(std::string(Material::DEFAULT_UNLIT), MakeDefaultUnlit);
+}
+
+}  // namespace Platform
