@@ -1,5 +1,6 @@
 #include "platform/register_types.h"
 
+#include "platform/animation/register_animation_types.h"
 #include "platform/audio/register_audio_types.h"
 #include "platform/render/register_render_types.h"
 
@@ -7,6 +8,7 @@ namespace Platform {
 
 void RegisterTypes(Registry& registry) {
     RegisterRenderTypes(registry);
+    RegisterAnimationTypes(registry);
     RegisterAudioTypes(registry);
 }
 

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <filesystem>
 
+#include "platform/animation/animator.h"
+#include "platform/animation/director.h"
 #include "platform/audio/audio_system.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
@@ -136,8 +138,10 @@ void Engine::Step(double realSeconds) {
 
     // 5. Work that spans frames
     scheduler.RunDue();
+    Director::StepAll();
 
     // 6. Animation and navigation
+    Animator::StepAll();
 
     // 7. What has to see the frame's final poses
     lifecycle.lists.Run(Callback::LateStep);
