@@ -2,6 +2,7 @@
 
 #include "platform/animation/register_animation_types.h"
 #include "platform/audio/register_audio_types.h"
+#include "platform/physics/register_physics_types.h"
 #include "platform/render/register_render_types.h"
 
 namespace Platform {
@@ -10,6 +11,7 @@ void RegisterTypes(Registry& registry) {
     RegisterRenderTypes(registry);
     RegisterAnimationTypes(registry);
     RegisterAudioTypes(registry);
+    RegisterPhysicsTypes(registry);
 }
 
 }  // namespace Platform

@@ -21,6 +21,20 @@ bool ProjectSettings::AllowsTag(std::string_view tag) const {
     return tag.empty() || tags.empty() || std::ranges::count(tags, tag) > 0;
 }
 
+LayerMask ProjectSettings::LayersThatMeet(int layer) const {
+    LayerMask ignored;
+    for (const CollisionRule& rule : collisionRules) {
+        if (rule.layer.number == layer) ignored = ignored | rule.ignores;
+        if (rule.ignores.Has(layer)) ignored.bits |= 1u << rule.layer.number;
+    }
+    return ~ignored;
+}
+
+void ProjectSettings::CollisionRule::Describe(Fields& fields) {
+    fields("layer", layer);
+    fields("ignores", ignores);
+}
+
 void ProjectSettings::Describe(Fields& fields) {
     // The layers come first: the fields after them may name one.
     fields("layers", Layer::ProjectLayers());
@@ -30,6 +44,9 @@ void ProjectSettings::Describe(Fields& fields) {
     fields("identifier", identifier);
     fields("version", version);
     fields("firstScene", firstScene);
+    fields("gravity", gravity);
+    fields("queriesHitTriggers", queriesHitTriggers);
+    fields("collisionRules", collisionRules);
 }
 
 void ProjectSettings::AfterLoad() {

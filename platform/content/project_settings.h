@@ -4,7 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/maths.h"
 #include "platform/object/asset.h"
+#include "platform/object/layers.h"
 
 namespace Platform {
 
@@ -23,6 +25,21 @@ public:
     /// Opened at start-up, unless it is empty.
     std::string firstScene;
     std::vector<std::string> tags;
+
+    /// Colliders on `layer` pass through those on `ignores`, and the other way round.
+    struct CollisionRule {
+        Layer layer;
+        LayerMask ignores;
+
+        void Describe(Fields& fields);
+    };
+
+    Vector3 gravity{0, -9.81f, 0};
+    bool queriesHitTriggers = true;
+    std::vector<CollisionRule> collisionRules;
+
+    /// Those that collide with `layer`, and notice it in their volumes.
+    LayerMask LayersThatMeet(int layer) const;
 
     /// A project that lists no tags allows any.
     bool AllowsTag(std::string_view tag) const;

@@ -18,6 +18,7 @@
 #include "platform/device/application.h"
 #include "platform/device/preferences.h"
 #include "platform/object/registry.h"
+#include "platform/physics/simulate.h"
 #include "platform/register_types.h"
 #include "platform/render/draw_list.h"
 #include "platform/scene/game_time.h"
@@ -129,7 +130,9 @@ void Engine::Step(double realSeconds) {
     // 2. Physics
     while (clock.NextPhysicsStep()) {
         lifecycle.lists.Run(Callback::PhysicsStep);
+        SimulatePhysics(clock.delta);
     }
+    InterpolateBodies(Time::PhysicsProgress());
 
     // 3. Pointer events
 

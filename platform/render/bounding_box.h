@@ -14,6 +14,10 @@ struct BoundingBox {
     Vector3 Center() const { return IsEmpty() ? Vector3() : (min + max) * 0.5f; }
     Vector3 Size() const { return IsEmpty() ? Vector3() : max - min; }
 
+    bool Meets(const BoundingBox& other) const {
+        return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));
+    }
+
     void Include(Vector3 point) {
         min = glm::min(min, point);
         max = glm::max(max, point);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include "platform/physics/internal/collider_proxy.h"
+
+namespace Platform::Physics {
+
+/// What a sweep ran into.
+struct Obstacle {
+    const ColliderProxy* proxy;
+    Approach hit;
+};
+
+/// Every collider that has a shape, sorted by where it is. A visitor must not change it.
+class ColliderTree {
+public:
+    using Test = FunctionRef<bool(const ColliderProxy&)>;
+    /// It may shorten `reach`, which spares it what lies beyond.
+    using CastVisitor = FunctionRef<void(const ColliderProxy&, float& reach)>;
+
+    /// Adds it, or follows it to its new bounds.
+    void Place(ColliderProxy& proxy);
+    void Remove(ColliderProxy& proxy);
+    /// Rebuilds the tree if much has been added, as by a scene that has loaded.
+    void Rebalance();
+
+    void ForEachIn(const BoundingBox& bounds, FunctionRef<void(const ColliderProxy&)> visit) const;
+    /// Those that a box may meet on its way along a ray.
+    void ForEachAlong(const Ray& ray, Vector3 halfSize, float reach, CastVisitor visit) const;
+    /// The first of the `wanted` that `probe` runs into.
+    std::optional<Obstacle> Sweep(const Capsule& probe, Vector3 direction, float reach, Test wanted) const;
+
+private:
+    btDbvt tree;
+    int addedSinceRebuild = 0;
+};
+
+}  // namespace Platform::Physics

@@ -1,0 +1,118 @@
+#include "platform/physics/internal/physics_world.h"
+
+#include "platform/base/engine_local.h"
+
+namespace Platform::Physics {
+namespace {
+
+EngineLocal<PhysicsWorld> current;
+
+bool CanMove(const ColliderProxy& collider) { return collider.body || collider.isCharacter; }
+
+bool ReportsOverlap(const ColliderProxy& a, const ColliderProxy& b) {
+    const bool sameThing = &a == &b || (a.body && a.body == b.body);
+    return (a.isTrigger || b.isTrigger) && (CanMove(a) || CanMove(b)) && !sameThing && a.MayMeet(b);
+}
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Current() { return *current; }
+
+PhysicsWorld* PhysicsWorld::IfUsed() { return current.IfMade(); }
+
+void PhysicsWorld::Add(ColliderProxy& collider) {
+    collider.serial = ++lastSerial;
+    collider.collider->GetTransform().Watch(collider);
+    collider.Invalidate(ColliderProxy::ROLE);
+}
+
+void PhysicsWorld::Remove(ColliderProxy& collider) {
+    collider.serial = 0;
+    collider.collider->GetTransform().Unwatch(collider);
+    collider.JoinBody(nullptr);
+    tree.Remove(collider);
+    simulation.UpdateScenery(collider);
+    if (std::exchange(collider.awaitsRefresh, false)) std::erase(stale, &collider);
+    if (std::exchange(collider.changed, false)) std::erase(changedSinceStep, &collider);
+}
+
+void PhysicsWorld::RefreshLater(ColliderProxy& collider) {
+    if (!std::exchange(collider.awaitsRefresh, true)) stale.push_back(&collider);
+}
+
+void PhysicsWorld::RefreshColliders() {
+    // By index: a bad size is logged, and whoever listens to the log may move things.
+    for (std::size_t i = 0; i < stale.size(); ++i) {
+        ColliderProxy& collider = *stale[i];
+        collider.awaitsRefresh = false;
+        if (!collider.Refresh()) continue;
+        collider.shape ? tree.Place(collider) : tree.Remove(collider);
+        if (!std::exchange(collider.changed, true)) changedSinceStep.push_back(&collider);
+    }
+    stale.clear();
+    tree.Rebalance();
+}
+
+const ColliderTree& PhysicsWorld::Colliders() {
+    RefreshColliders();
+    return tree;
+}
+
+void PhysicsWorld::Add(Body& body) {
+    body.serial = ++lastSerial;
+    simulation.Add(body);
+    body.owner->Owner().FindInTree(Inactive::Skip, [](SceneObject& object) {
+        for (const Ref<Collider> collider : object.GetComponents<Collider>()) {
+            if (collider->proxy) collider->proxy->Invalidate(ColliderProxy::ROLE);
+        }
+        return false;
+    });
+}
+
+void PhysicsWorld::Remove(Body& body) {
+    simulation.Remove(body);
+    while (!body.Colliders().empty()) {
+        ColliderProxy& collider = *body.Colliders().back();
+        collider.JoinBody(nullptr);
+        collider.Invalidate(ColliderProxy::ROLE);
+    }
+}
+
+void PhysicsWorld::Refresh(Body& body) {
+    RefreshColliders();
+    simulation.Refresh(body);
+}
+
+void PhysicsWorld::Step(float seconds) {
+    RefreshColliders();
+    for (ColliderProxy* collider : changedSinceStep) simulation.UpdateScenery(*collider);
+    simulation.Step(seconds, tree, contacts);
+
+    // The step moves only colliders that have a body, so the scenery is still as it was entered.
+    RefreshColliders();
+    FindVolumeTouches();
+    for (ColliderProxy* collider : changedSinceStep) collider->changed = false;
+    changedSinceStep.clear();
+
+    volumes.Deliver();
+    contacts.Deliver();
+}
+
+void PhysicsWorld::FindVolumeTouches() {
+    const auto isAsItWas = [](Ref<Collider> collider) {
+        return collider && collider->proxy->IsPlaced() && !collider->proxy->changed;
+    };
+    for (const Touch& touch : volumes.Previous()) {
+        if (isAsItWas(touch.contact.own) && isAsItWas(touch.contact.other)) volumes.Add(touch);
+    }
+    for (const ColliderProxy* collider : changedSinceStep) {
+        if (!collider->IsPlaced()) continue;
+        tree.ForEachIn(collider->bounds, [&](const ColliderProxy& other) {
+            const bool othersTurn = other.changed && other.serial < collider->serial;
+            if (othersTurn || !ReportsOverlap(*collider, other)) return;
+            if (simulation.Overlap(*collider, other)) volumes.Add({*collider, other});
+        });
+    }
+}
+
+}  // namespace Platform::Physics

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/physics/internal/geometry.h"
+
+class btCollisionShape;
+
+namespace Platform::Physics {
+
+/// A collider's geometry at its size in the world, in a space of its own. It never changes.
+class Shape {
+public:
+    virtual ~Shape() = default;
+
+    /// What is farther off than `within` may be given as infinitely far.
+    virtual Approach GapTo(const Capsule& probe, float within) const = 0;
+    virtual std::optional<Approach> CastRay(const Ray& ray, float reach) const = 0;
+    virtual std::optional<Approach> Sweep(const Capsule& probe, Vector3 direction, float reach) const;
+    virtual void ForEachTriangle(FunctionRef<void(const Triangle&)> visit) const;
+
+    /// The same for the solver.
+    virtual btCollisionShape& ForSolver() = 0;
+    /// The solver can move only convex shapes.
+    virtual btCollisionShape& ForDynamicBody() { return ForSolver(); }
+
+    const BoundingBox bounds;
+
+protected:
+    explicit Shape(const BoundingBox& bounds) : bounds(bounds) {}
+};
+
+std::shared_ptr<Shape> MakeBoxShape(Vector3 halfSize);
+/// A capsule along Y whose straight part reaches `halfLength` either way; without one, a sphere.
+std::shared_ptr<Shape> MakeRoundShape(float radius, float halfLength);
+/// Three indices make a triangle, and there is at least one.
+std::shared_ptr<Shape> MakeMeshShape(std::vector<Vector3> vertices, std::vector<int> indices);
+
+}  // namespace Platform::Physics

@@ -1,0 +1,268 @@
+#include "platform/physics/internal/simulation.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/content/project_settings.h"
+#include "platform/physics/internal/bullet_maths.h"
+
+namespace Platform::Physics {
+namespace {
+
+constexpr int SOLVER_ITERATIONS = 16;
+/// The solver makes more when these run out.
+constexpr int POOLED_CONTACTS = 512;
+constexpr float WAKING_MARGIN = 0.05f;
+
+bool IsDynamic(const btBroadphaseProxy& handle) {
+    return !static_cast<const btCollisionObject*>(handle.m_clientObject)->isStaticOrKinematicObject();
+}
+
+struct LayerFilter final : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        return (a->m_collisionFilterGroup & b->m_collisionFilterMask) && (IsDynamic(*a) || IsDynamic(*b));
+    }
+};
+
+struct Dispatcher final : btCollisionDispatcher {
+    using btCollisionDispatcher::btCollisionDispatcher;
+
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        const Body *first = Body::Of(*a), *second = Body::Of(*b);
+        if (first && second && std::ranges::count(first->ignored, second->serial)) return false;
+        return btCollisionDispatcher::needsCollision(a, b);
+    }
+};
+
+struct Waker final : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* handle) override {
+        static_cast<btCollisionObject*>(handle->m_clientObject)->activate();
+        return true;
+    }
+};
+
+struct OverlapFinder final : btCollisionWorld::ContactResultCallback {
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        found |= point.getDistance() <= 0;
+        return 0;
+    }
+
+    bool found = false;
+};
+
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = pools.m_defaultMaxCollisionAlgorithmPoolSize = POOLED_CONTACTS;
+    return pools;
+}
+
+const ColliderProxy& ColliderAt(const btCollisionObject& object, Vector3 point) {
+    const Body* body = Body::Of(object);
+    return body ? *body->SolidNearest(point) : *static_cast<const ColliderProxy*>(object.getUserPointer());
+}
+
+Vector3 VelocityBeforeStep(const btCollisionObject& object) {
+    const Body* body = Body::Of(object);
+    return body ? body->VelocityBeforeStep() : Vector3();
+}
+
+}  // namespace
+
+struct Simulation::Solver {
+    Solver() {
+        // Each body applies its own gravity.
+        world.setGravity({0, 0, 0});
+        world.setForceUpdateAllAabbs(false);
+        world.getSolverInfo().m_numIterations = SOLVER_ITERATIONS;
+        world.getPairCache()->setOverlapFilterCallback(&filter);
+    }
+
+    bool Overlap(btCollisionObject& a, btCollisionObject& b) {
+        OverlapFinder finder;
+        world.contactPairTest(&a, &b, finder);
+        return finder.found;
+    }
+
+    LayerFilter filter;
+    btDefaultCollisionConfiguration configuration{SmallPools()};
+    Dispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver constraints;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &constraints, &configuration};
+};
+
+Simulation::Simulation() : solver(std::make_unique<Solver>()), gravity(ProjectSettings::Current().gravity) {}
+
+Simulation::~Simulation() = default;
+
+void Simulation::SetGravity(Vector3 newGravity) {
+    if (std::exchange(gravity, newGravity) == newGravity) return;
+    for (Body* body : dynamicBodies) body->Wake();
+}
+
+void Simulation::WakeAround(const btBroadphaseProxy& handle) {
+    if (dynamicBodies.empty()) return;
+    const btVector3 margin = ToBullet(Vector3(WAKING_MARGIN));
+    Waker waker;
+    solver->broadphase.aabbTest(handle.m_aabbMin - margin, handle.m_aabbMax + margin, waker);
+}
+
+// Scenery is entered in the broad phase alone. The solver walks its own list of objects several times a step, and what
+// stands still must cost nothing.
+void Simulation::UpdateScenery(ColliderProxy& collider) {
+    auto& [object, shape] = collider.scenery;
+    const bool wanted = collider.IsSolid() && !collider.body;
+    const int group = int(1u << collider.layer);
+
+    btBroadphaseProxy* handle = object.getBroadphaseHandle();
+    if (handle) WakeAround(*handle);
+    if (handle && (!wanted || shape != collider.shape || handle->m_collisionFilterGroup != group)) {
+        solver->broadphase.destroyProxy(std::exchange(handle, nullptr), &solver->dispatcher);
+        object.setBroadphaseHandle(nullptr);
+    }
+    shape = wanted ? collider.shape : nullptr;
+    if (!wanted) return;
+
+    const BoundingBox bounds = collider.bounds.Grown(gContactBreakingThreshold);
+    object.setWorldTransform(ToBullet(collider.pose));
+    if (handle) {
+        solver->broadphase.setAabb(handle, ToBullet(bounds.min), ToBullet(bounds.max), &solver->dispatcher);
+    } else {
+        object.setCollisionShape(&shape->ForSolver());
+        object.setUserPointer(&collider);
+        object.setFriction(SURFACE_FRICTION);
+        object.forceActivationState(ISLAND_SLEEPING);
+        handle = solver->broadphase.createProxy(ToBullet(bounds.min), ToBullet(bounds.max),
+                                                shape->ForSolver().getShapeType(), &object, group,
+                                                int(collider.meets.bits), &solver->dispatcher);
+        object.setBroadphaseHandle(handle);
+    }
+    WakeAround(*handle);
+}
+
+void Simulation::Enter(Body& body) {
+    if (body.solver.isInWorld()) return;
+    solver->world.addRigidBody(&body.solver, int(body.layers.bits), int(body.meets.bits));
+}
+
+void Simulation::Leave(Body& body) {
+    if (!body.solver.isInWorld()) return;
+    for (Link* link : links) {
+        if (link->IsTiedTo(body)) link->Untie(solver->world);
+    }
+    if (body.IsSolid()) WakeAround(*body.solver.getBroadphaseHandle());
+    solver->world.removeRigidBody(&body.solver);
+}
+
+void Simulation::Remove(Body& body) {
+    Leave(body);
+    std::erase(bodies, &body);
+    std::erase(dynamicBodies, &body);
+}
+
+void Simulation::Refresh(Body& body) {
+    if (!body.IsStale()) {
+        if (body.IsDynamic()) body.FollowTransform();
+        return;
+    }
+    Leave(body);
+    body.Rebuild();
+    // The bones of a character that is on its feet are neither, and the solver is spared them.
+    if (body.IsDynamic() || body.IsSolid()) Enter(body);
+    unsorted = untied = true;
+}
+
+void Simulation::Add(Link& link) {
+    links.push_back(&link);
+    untied = true;
+}
+
+void Simulation::Remove(Link& link) {
+    link.Untie(solver->world);
+    std::erase(links, &link);
+}
+
+void Simulation::Remake(Link& link) {
+    link.Untie(solver->world);
+    untied = true;
+}
+
+void Simulation::SortBodies() {
+    dynamicBodies.clear();
+    std::ranges::copy_if(bodies, std::back_inserter(dynamicBodies), &Body::IsDynamic);
+    std::ranges::sort(dynamicBodies, {}, [](const Body* body) { return std::pair(body->depth, body->serial); });
+}
+
+void Simulation::TieLinks() {
+    std::vector<Body*> tied;
+    for (Link* link : links) {
+        const auto ends = link->IsTied() ? std::nullopt : link->Ends();
+        if (!ends) continue;
+        for (Body* body : *ends) {
+            Enter(*body);
+            if (!std::ranges::count(tied, body)) tied.push_back(body);
+        }
+        link->Tie(solver->world, *ends->front(), *ends->back());
+    }
+    // Limbs that start out inside each other, as an arm may in a chest, would push at each other for ever.
+    for (std::size_t i = 0; i < tied.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            Body &a = *tied[i], &b = *tied[j];
+            if (!a.IsSolid() || !b.IsSolid() || !solver->Overlap(a.solver, b.solver)) continue;
+            a.ignored.push_back(b.serial);
+            b.ignored.push_back(a.serial);
+        }
+    }
+}
+
+void Simulation::Step(float seconds, const ColliderTree& colliders, TouchLog& contacts) {
+    for (Body* body : bodies) Refresh(*body);
+    if (std::exchange(unsorted, false)) SortBodies();
+    if (std::exchange(untied, false)) TieLinks();
+
+    for (Body* body : bodies) {
+        if (body->solver.isInWorld()) body->BeforeStep(seconds, gravity);
+    }
+    for (Link* link : links) link->BeforeStep(seconds);
+    solver->world.stepSimulation(seconds, /*maxSubSteps=*/0);
+    // The solver found its contacts where the step began, and the colliders are still there.
+    ReportContacts(contacts);
+    for (Body* body : dynamicBodies) body->AfterStep(colliders);
+    Show(1);
+}
+
+void Simulation::Interpolate(float progress) {
+    if (std::ranges::none_of(dynamicBodies, [](const Body* body) { return body->owner->interpolate; })) return;
+    for (Body* body : dynamicBodies) body->FollowTransform();
+    Show(progress);
+}
+
+void Simulation::Show(float progress) {
+    for (Body* body : dynamicBodies) {
+        if (!body->owner->IsKinematic()) body->Show(progress);
+    }
+    for (Body* body : dynamicBodies) body->NoteShown();
+}
+
+void Simulation::ReportContacts(TouchLog& contacts) const {
+    for (int i = 0; i < solver->dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *solver->dispatcher.getManifoldByIndexInternal(i);
+        if (manifold.getNumContacts() == 0) continue;
+        const btCollisionObject &a = *manifold.getBody0(), &b = *manifold.getBody1();
+        const btManifoldPoint& first = manifold.getContactPoint(0);
+        const Vector3 point = FromBullet(first.getPositionWorldOnB());
+        contacts.Add({ColliderAt(a, point), ColliderAt(b, point), point, FromBullet(first.m_normalWorldOnB),
+                      VelocityBeforeStep(b) - VelocityBeforeStep(a)});
+    }
+}
+
+bool Simulation::Overlap(const ColliderProxy& a, const ColliderProxy& b) {
+    btCollisionObject first, second;
+    for (const auto [object, collider] : {std::pair(&first, &a), std::pair(&second, &b)}) {
+        object->setCollisionShape(&collider->shape->ForSolver());
+        object->setWorldTransform(ToBullet(collider->pose));
+    }
+    return solver->Overlap(first, second);
+}
+
+}  // namespace Platform::Physics

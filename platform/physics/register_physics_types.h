@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Platform {
+
+class Registry;
+
+void RegisterPhysicsTypes(Registry& registry);
+
+}  // namespace Platform
