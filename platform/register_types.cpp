@@ -4,6 +4,7 @@
 #include "platform/audio/register_audio_types.h"
 #include "platform/physics/register_physics_types.h"
 #include "platform/render/register_render_types.h"
+#include "platform/ui/register_ui_types.h"
 
 namespace Platform {
 
@@ -12,6 +13,7 @@ void RegisterTypes(Registry& registry) {
     RegisterAnimationTypes(registry);
     RegisterAudioTypes(registry);
     RegisterPhysicsTypes(registry);
+    RegisterUiTypes(registry);
 }
 
 }  // namespace Platform

@@ -24,6 +24,8 @@
 #include "platform/scene/game_time.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scheduler.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
 
 namespace Platform {
 namespace {
@@ -34,9 +36,7 @@ void RunHooks(const std::vector<void (*)()>& hooks) {
 
 /// Asked for each picture, after the GUI pass, and so never in a headless run that takes none. Canvases go first, and
 /// the immediate-mode GUI last.
-[[maybe_unused]] void FillDrawQueue([[maybe_unused]] DrawQueue& queue) {
-    // Canvases, then the GUI.
-}
+[[maybe_unused]] void FillDrawQueue([[maybe_unused]] DrawQueue& queue) { Canvas::DrawAll(queue); }
 
 }  // namespace
 
@@ -135,6 +135,7 @@ void Engine::Step(double realSeconds) {
     InterpolateBodies(Time::PhysicsProgress());
 
     // 3. Pointer events
+    EventSystem::Dispatch();
 
     // 4. The frame's own work
     lifecycle.lists.Run(Callback::FrameStep);
@@ -151,6 +152,7 @@ void Engine::Step(double realSeconds) {
     lifecycle.DestroyDue();
 
     // 8. Output
+    Canvas::LayOutAll();
     lifecycle.lists.Run(Callback::GuiPass);
     scheduler.RunEndOfFrame();
     AudioSystem::Current().Step(Time::RealDelta());

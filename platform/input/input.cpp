@@ -37,12 +37,20 @@ public:
     Keys held, pressed, released;
     Vector2 mousePosition, mouseMotion, smoothedKeyAxes;
     float scroll = 0;
+    /// A real mouse has moved since the first finger last touched.
+    bool mouseInUse = false;
+
+    std::vector<Rect> reservedAreas;
+    ReservedPointer reserved;
 
     void BeginFrame() {
         ForgetLastFrame();
         std::size_t taken = 0;
         while (taken < queue.size() && Apply(queue[taken])) ++taken;
         queue.erase(queue.begin(), queue.begin() + taken);
+        if (!reserved.position && mouseInUse && touches.empty() && IsReserved(mousePosition)) {
+            reserved.position = mousePosition;
+        }
 
         const Vector2 target = KeyAxes();
         for (const int i : {0, 1}) {
@@ -70,7 +78,9 @@ private:
         }
         pressed = released = {};
         mouseMotion = {};
-        scroll = 0;
+        scroll = reserved.scroll = 0;
+        if (!reserved.held) reserved.position.reset();
+        reservedChanged = false;
         text = queuedText;
         queuedText.clear();
     }
@@ -83,16 +93,20 @@ private:
             case TouchDown: return Press(event.which, event.position);
             case TouchMove: Move(event.which, event.position); return true;
             case TouchUp: return Lift(event.which, event.position, TouchPhase::Ended);
-            case KeyDown: return isLeftButton ? Press(MOUSE_FINGER, mousePosition) : SetKey(event.which, true);
+            case KeyDown:
+                if (isLeftButton) return Press(MOUSE_FINGER, mousePosition);
+                return (event.which > int(KeyCode::Mouse0) && IsReserved(mousePosition)) || SetKey(event.which, true);
             case KeyUp:
                 return isLeftButton ? Lift(MOUSE_FINGER, mousePosition, TouchPhase::Ended) : SetKey(event.which, false);
             case MouseMove:
                 mousePosition = event.position;
                 mouseMotion += event.motion;
+                mouseInUse = true;
                 Move(MOUSE_FINGER, event.position);
                 return true;
-            case Scroll: scroll += event.motion.y; return true;
+            case Scroll: (IsReserved(mousePosition) ? reserved.scroll : scroll) += event.motion.y; return true;
             case ReleaseAll:
+                reserved = {};
                 for (std::size_t i = 0; i < touches.size(); ++i) {
                     if (!Lift(sources[i], touches[i].position, TouchPhase::Canceled)) return false;
                 }
@@ -114,17 +128,36 @@ private:
         return found == sources.end() ? nullptr : &touches[found - sources.begin()];
     }
 
+    bool IsReserved(Vector2 position) const {
+        return std::ranges::any_of(reservedAreas, [&](const Rect& area) { return area.Contains(position); });
+    }
+
+    bool HoldsReserved(std::int64_t source) const { return reserved.held && source == reservedSource; }
+
+    /// Like a touch, it changes at most once a frame.
+    bool SetReserved(std::int64_t source, Vector2 position, bool down) {
+        if (std::exchange(reservedChanged, true)) return false;
+        reservedSource = source;
+        reserved.position = position;
+        reserved.held = down;
+        return true;
+    }
+
     bool Press(std::int64_t source, Vector2 position) {
         if (const Touch* known = Find(source)) return !known->IsOver();
+        if (IsReserved(position)) return reserved.held || SetReserved(source, position, true);
         int id = 0;
         while (std::ranges::count(touches, id, &Touch::fingerId) > 0) ++id;
         touches.push_back({id, TouchPhase::Began, position});
         sources.push_back(source);
-        if (id == 0) mousePosition = position;
-        return id != 0 || SetKey(int(KeyCode::Mouse0), true);
+        if (id != 0) return true;
+        mousePosition = position;
+        mouseInUse = source == MOUSE_FINGER;
+        return SetKey(int(KeyCode::Mouse0), true);
     }
 
     void Move(std::int64_t source, Vector2 position) {
+        if (HoldsReserved(source)) reserved.position = position;
         Touch* touch = Find(source);
         if (!touch || touch->IsOver() || touch->position == position) return;
         const Vector2 motion = position - std::exchange(touch->position, position);
@@ -136,6 +169,7 @@ private:
     }
 
     bool Lift(std::int64_t source, Vector2 position, TouchPhase phase) {
+        if (HoldsReserved(source)) return SetReserved(source, position, false);
         Touch* touch = Find(source);
         if (!touch || touch->IsOver()) return true;
         if (touch->phase == TouchPhase::Began) return false;
@@ -146,6 +180,8 @@ private:
 
     /// Beside `touches`: what the feed calls each.
     std::vector<std::int64_t> sources;
+    std::int64_t reservedSource = 0;
+    bool reservedChanged = false;
 };
 
 EngineLocal<InputState> state;
@@ -175,6 +211,13 @@ Vector2 Input::MousePosition() { return state->mousePosition; }
 float Input::RawAxis(std::string_view name) { return ReadAxis(name, state->KeyAxes()); }
 float Input::Axis(std::string_view name) { return ReadAxis(name, state->smoothedKeyAxes); }
 std::string_view Input::TypedText() { return state->text; }
+void Input::Reserve(std::span<const Rect> areas) { state->reservedAreas.assign(areas.begin(), areas.end()); }
+const ReservedPointer& Input::Reserved() { return state->reserved; }
+
+bool Input::IsMousePointing() {
+    return std::ranges::count(state->touches, 0, &Touch::fingerId) > 0 ||
+           (state->mouseInUse && !state->reserved.position);
+}
 
 void InputFeed::TouchDown(std::int64_t finger, Vector2 position) {
     Queue(Happening::Kind::TouchDown, finger, position);

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
-#include "platform/base/maths.h"
+#include "platform/base/rect.h"
 #include "platform/input/key_code.h"
 
 namespace Platform {
@@ -20,6 +21,15 @@ struct Touch {
     Vector2 delta;
 
     bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
+};
+
+/// The finger or mouse that works a reserved area of the screen.
+struct ReservedPointer {
+    /// Absent while there is none.
+    std::optional<Vector2> position;
+    bool held = false;
+    /// Notches of the wheel in this frame.
+    float scroll = 0;
 };
 
 /// What the player is doing. It changes only between frames.
@@ -42,6 +52,8 @@ constexpr KeyCode MouseButton(int button) {
     return button >= 0 && button <= 2 ? KeyCode(int(KeyCode::Mouse0) + button) : KeyCode::None;
 }
 Vector2 MousePosition();
+/// Whether that position means anything just now: a finger that has lifted points at nothing, unlike a real mouse.
+bool IsMousePointing();
 
 /// "Horizontal" and "Vertical" are the arrows and W, A, S, D: -1, 0 or 1. "Mouse X" and "Mouse Y" are a tenth of the
 /// pixels moved this frame, and "Mouse ScrollWheel" a tenth of the notches. Throws `NotFound` for any other name.
@@ -51,6 +63,10 @@ float Axis(std::string_view name);
 
 /// The characters typed this frame.
 std::string_view TypedText();
+
+/// Keeps parts of the screen for a tool drawn over the game. A press that begins in one shows only in `Reserved()`.
+void Reserve(std::span<const Rect> areas);
+const ReservedPointer& Reserved();
 
 }  // namespace Input
 

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Platform {
+
+class Registry;
+
+void RegisterUiTypes(Registry& registry);
+
+}  // namespace Platform

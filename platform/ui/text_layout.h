@@ -1,0 +1,50 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/fonts.h"
+
+namespace Platform {
+
+/// Breaks text into lines and gives each character its place, in whole pixels.
+class TextLayout {
+public:
+    struct Style {
+        Font font;
+        float widestLine = INFINITE;
+        /// Lines start at x = 0 when this is 0, are centred on it at 0.5, and end there at 1.
+        float alignment = 0;
+        float lineSpacing = 1;
+
+        bool operator==(const Style&) const = default;
+    };
+
+    struct Placed {
+        char32_t character;
+        /// On the baseline. The top of the first line is y = 0.
+        Vector2 pen;
+    };
+
+    /// Costs next to nothing when neither has changed.
+    void Set(std::string_view newText, const Style& newStyle);
+
+    /// Every character but the ends of lines.
+    std::span<const Placed> Characters() const { return placed; }
+    Vector2 Size() const { return size; }
+    /// The pen before that many characters, or after the last.
+    Vector2 PenAt(std::size_t index) const { return index < placed.size() ? placed[index].pen : lastPen; }
+
+private:
+    /// Places as much of `rest` as one line holds, and gives what is left.
+    std::string_view AddLine(std::string_view rest, float baseline);
+
+    std::string text;
+    Style style;
+    std::vector<Placed> placed;
+    Vector2 size, lastPen;
+};
+
+}  // namespace Platform
