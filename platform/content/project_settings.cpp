@@ -35,6 +35,14 @@ void ProjectSettings::CollisionRule::Describe(Fields& fields) {
     fields("ignores", ignores);
 }
 
+int ProjectSettings::DefaultQualityLevel() const {
+    const auto found = std::ranges::find(qualityLevels, defaultQuality, &QualityLevel::name);
+    if (found == qualityLevels.end()) {
+        throw ContentError(fmt::format("there is no quality level \"{}\"", defaultQuality));
+    }
+    return int(found - qualityLevels.begin());
+}
+
 void ProjectSettings::Describe(Fields& fields) {
     // The layers come first: the fields after them may name one.
     fields("layers", Layer::ProjectLayers());
@@ -47,12 +55,15 @@ void ProjectSettings::Describe(Fields& fields) {
     fields("gravity", gravity);
     fields("queriesHitTriggers", queriesHitTriggers);
     fields("collisionRules", collisionRules);
+    fields("qualityLevels", qualityLevels);
+    fields("defaultQuality", defaultQuality);
 }
 
 void ProjectSettings::AfterLoad() {
     for (const auto& [name, number] : Layer::ProjectLayers()) {
         if (!ALL_LAYERS.Has(number)) throw ContentError(fmt::format("the layer \"{}\" is not from 0 to 31", name));
     }
+    DefaultQualityLevel();
     if (!firstScene.empty() && !Scenes::Exists(firstScene)) {
         throw ContentError(fmt::format("there is no scene \"{}\" to open first", firstScene));
     }

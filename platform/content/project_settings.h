@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/maths.h"
+#include "platform/content/quality_level.h"
 #include "platform/object/asset.h"
 #include "platform/object/layers.h"
 
@@ -38,8 +39,20 @@ public:
     bool queriesHitTriggers = true;
     std::vector<CollisionRule> collisionRules;
 
+    /// From the cheapest up; never empty.
+    std::vector<QualityLevel> qualityLevels{
+        {.name = "Low", .shadowResolution = 0, .pointLights = 0},
+        {.name = "Medium"},
+        {.name = "High", .softShadows = true, .antialiasing = 4, .pointLights = 4},
+        {.name = "Ultra", .shadowResolution = 4096, .softShadows = true, .antialiasing = 4, .pointLights = 8}};
+    /// The name of the one to start with.
+    std::string defaultQuality = "Medium";
+
     /// Those that collide with `layer`, and notice it in their volumes.
     LayerMask LayersThatMeet(int layer) const;
+
+    /// Throws `ContentError` when no level has that name.
+    int DefaultQualityLevel() const;
 
     /// A project that lists no tags allows any.
     bool AllowsTag(std::string_view tag) const;

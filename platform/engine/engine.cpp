@@ -17,10 +17,13 @@
 #include "platform/content/scenes.h"
 #include "platform/device/application.h"
 #include "platform/device/preferences.h"
+#include "platform/device/window.h"
 #include "platform/object/registry.h"
 #include "platform/physics/simulate.h"
 #include "platform/register_types.h"
+#include "platform/render/display.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/visibility.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scheduler.h"
@@ -36,7 +39,7 @@ void RunHooks(const std::vector<void (*)()>& hooks) {
 
 /// Asked for each picture, after the GUI pass, and so never in a headless run that takes none. Canvases go first, and
 /// the immediate-mode GUI last.
-[[maybe_unused]] void FillDrawQueue([[maybe_unused]] DrawQueue& queue) { Canvas::DrawAll(queue); }
+void FillDrawQueue(DrawQueue& queue) { Canvas::DrawAll(queue); }
 
 }  // namespace
 
@@ -49,6 +52,7 @@ Engine::Engine(EngineOptions engineOptions, FunctionRef<void(Registry&)> registe
     application.headless = options.headless;
     AssetStore::Current().folder = options.contentFolder;
     Random::Seed(options.seed);
+    Display::Current().fillQueue = FillDrawQueue;
 
     RegisterTypes(Registry::Current());
     registerTypes(Registry::Current());
@@ -98,7 +102,10 @@ void Engine::OpenFirstScene() {
 void Engine::Start() {
     if (!options.inputFile.empty()) ReadInputScript();
     if (!ReadProject()) throw Error("The project file has a mistake in it");
-    if (!options.headless) AudioSystem::Current().OpenDevice();
+    if (!options.headless) {
+        Display::Current().OpenWindow(ProjectSettings::Current().productName, options.width, options.height);
+        AudioSystem::Current().OpenDevice();
+    }
 
     RunHooks(Registry::Current().beforeFirstScene);
     OpenFirstScene();
@@ -111,8 +118,18 @@ void Engine::Run() {
     while (!Application::Current().quitAsked && Time::Frame() != options.frames) {
         const RealClock::time_point now = RealClock::now();
         const std::chrono::duration<double> elapsed = now - std::exchange(last, now);
-        Step(options.headless ? HEADLESS_FRAME : elapsed.count());
+        if (Window* window = Window::Shown()) {
+            window->ReadEvents();
+            // A run of so many frames has nobody watching, and must come to its end.
+            SetPaused(!window->IsInForeground() && !options.frames);
+        }
+        if (Application::Current().paused && !options.headless) {
+            Display::Current().Present();
+        } else {
+            Step(options.headless ? HEADLESS_FRAME : elapsed.count());
+        }
     }
+    if (!options.screenshotFile.empty()) Display::Current().Capture().SavePng(options.screenshotFile);
 }
 
 void Engine::Step(double realSeconds) {
@@ -150,10 +167,12 @@ void Engine::Step(double realSeconds) {
     // 7. What has to see the frame's final poses
     lifecycle.lists.Run(Callback::LateStep);
     lifecycle.DestroyDue();
+    VisibilityListener::DeliverNotices();
 
     // 8. Output
     Canvas::LayOutAll();
     lifecycle.lists.Run(Callback::GuiPass);
+    Display::Current().Present();
     scheduler.RunEndOfFrame();
     AudioSystem::Current().Step(Time::RealDelta());
     Preferences::CommitChanges();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/object/fields.h"
+#include "platform/render/draw_plan.h"
 #include "platform/scene/transform.h"
 
 namespace Platform {
@@ -44,6 +45,8 @@ BoundingBox MeshRenderer::WorldBounds() {
     const Mesh* shown = ShownMesh();
     return shown ? shown->Bounds().Transformed(GetTransform().WorldMatrix()) : BoundingBox();
 }
+
+void MeshRenderer::Submit(DrawPlan& plan) { plan.AddMesh(*this, *ShownMesh()); }
 
 void MeshRenderer::Describe(Fields& fields) {
     Renderer::Describe(fields);

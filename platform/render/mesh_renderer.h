@@ -17,6 +17,7 @@ public:
     /// The mesh with the blend shapes mixed in; null without one.
     Mesh* ShownMesh();
     BoundingBox WorldBounds() override;
+    void Submit(DrawPlan& plan) override;
 
     void Describe(Fields& fields) override;
 

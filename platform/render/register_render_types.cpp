@@ -2,7 +2,10 @@
 
 #include "platform/object/registry.h"
 #include "platform/render/camera.h"
+#include "platform/render/lighting.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/reflection_probe.h"
 #include "platform/render/shapes.h"
 #include "platform/render/terrain.h"
 
@@ -29,7 +32,8 @@ std::shared_ptr<Asset> MakeDefaultUnlit() {
 }  // namespace
 
 void RegisterRenderTypes(Registry& registry) {
-    registry.Add<Camera, Material, MeshRenderer, Sprite, Terrain>();
+    registry.Add<Camera, Environment, Light, LineRenderer, Material, MeshRenderer, ReflectionProbe, Sprite, Terrain,
+                 TrailRenderer>();
 
     for (const char* extension : {".png", ".svg"}) {
         registry.AddFileType<Texture>(extension, Decode<Texture>);

@@ -10,6 +10,8 @@
 
 namespace Platform {
 
+class DrawPlan;
+
 /// A component that cameras draw. It has one material slot for each part of what it draws.
 class Renderer : public Component {
 public:
@@ -36,6 +38,8 @@ public:
 
     /// Around everything it draws, in the world.
     virtual BoundingBox WorldBounds() = 0;
+    /// Adds what it draws to the plan of a view that it is in.
+    virtual void Submit(DrawPlan& plan) = 0;
 
     void Describe(Fields& fields) override;
     void AfterLoad() override;
@@ -43,7 +47,7 @@ public:
     void Disabled() override { roster.Leave(); }
 
 protected:
-    /// What stands in for an empty slot when `OwnMaterial` needs something to copy.
+    /// What an empty first slot stands for, if not plain white.
     virtual Ref<Material> DefaultMaterial() const { return {}; }
 
 private:

@@ -14,6 +14,16 @@ class Roster {
 public:
     static std::span<T* const> All() { return lists->members; }
 
+    /// The one made last of those that pass `test`, or null.
+    template <class Test>
+    static T* Newest(Test test) {
+        T* newest = nullptr;
+        for (T* member : All()) {
+            if (test(*member) && (!newest || member->InstanceId() > newest->InstanceId())) newest = member;
+        }
+        return newest;
+    }
+
     void Join(T& member) {
         index = lists->members.size();
         lists->members.push_back(&member);

@@ -27,7 +27,7 @@ public:
 
     /// Differs after every change.
     std::uint32_t Version() const { return version; }
-    /// An image from a file tiles, and is filtered for drawing at any size. One that code fills is drawn as it is.
+    /// An image from a file is filtered for drawing at any size. One that code fills is drawn as it is.
     bool IsFromFile() const { return fileSize.has_value(); }
 
 private:

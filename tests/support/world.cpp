@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/content/content_reader.h"
+#include "platform/render/display.h"
 #include "platform/scene/search.h"
 
 namespace Testing {
@@ -14,12 +15,19 @@ namespace fs = std::filesystem;
 
 MATCHER_P2(IsWithin, tolerance, expected, "") { return glm::distance(arg, expected) <= tolerance; }
 
+MATCHER_P2(IsColorWithin, tolerance, expected, "") {
+    return std::max({std::abs(arg.r - expected.r), std::abs(arg.g - expected.g), std::abs(arg.b - expected.b)}) <=
+           tolerance;
+}
+
 }  // namespace
 
 World::World(WorldOptions options)
     : engineOptions{.contentFolder = content.Path(),
                     .dataFolder = data.Path(),
                     .scene = options.scene,
+                    .width = options.width,
+                    .height = options.height,
                     .seed = options.seed,
                     .headless = true} {
     for (const std::string& part : options.shipped) {
@@ -83,6 +91,17 @@ bool World::StepUntil(FunctionRef<bool()> done, int mostFrames) {
     return true;
 }
 
+Bitmap World::Capture() { return Display::Current().Capture(); }
+
+FrameCost World::DrawCost() {
+    Capture();
+    return Display::Current().LastCost();
+}
+
+testing::Matcher<Color32> IsColor(std::string_view expected, int tolerance) {
+    return IsColorWithin(tolerance, Color32::From(ParseColor(expected).value()));
+}
+
 template <int N>
 testing::Matcher<glm::vec<N, float>> IsNear(glm::vec<N, float> expected, float tolerance) {
     return IsWithin(tolerance, expected);
@@ -93,5 +112,8 @@ template testing::Matcher<Vector3> IsNear<3>(Vector3, float);
 
 }  // namespace Testing
 
+void Platform::PrintTo(Color32 color, std::ostream* out) {
+    *out << fmt::format("#{:02x}{:02x}{:02x}", color.r, color.g, color.b);
+}
 void glm::PrintTo(vec2 v, std::ostream* out) { *out << fmt::format("({}, {})", v.x, v.y); }
 void glm::PrintTo(vec3 v, std::ostream* out) { *out << fmt::format("({}, {}, {})", v.x, v.y, v.z); }

@@ -9,6 +9,8 @@
 #include "platform/base/log.h"
 #include "platform/engine/engine.h"
 #include "platform/object/registry.h"
+#include "platform/render/bitmap.h"
+#include "platform/render/frame_cost.h"
 #include "platform/scene/transform.h"
 #include "tests/support/places.h"
 
@@ -34,6 +36,7 @@ struct WorldOptions {
     /// In place of the project's first scene.
     std::string scene;
     std::uint64_t seed = 1;
+    int width = 1280, height = 720;
 };
 
 /// A fresh headless engine, with content and data folders of its own. It can own listeners.
@@ -71,6 +74,11 @@ public:
     /// Steps until `done()`, and gives false if that takes more than `mostFrames`.
     [[nodiscard]] bool StepUntil(FunctionRef<bool()> done, int mostFrames = 600);
 
+    /// Draws the world off screen as it is now, canvases included, and reads it back.
+    Bitmap Capture();
+    /// Draws it likewise, and gives the draw calls and triangles that took.
+    FrameCost DrawCost();
+
     /// Quits, calls `between` if given, and starts again on the same folders.
     void Restart(const std::function<void()>& between = {});
 
@@ -95,7 +103,14 @@ private:
 template <int N>
 testing::Matcher<glm::vec<N, float>> IsNear(glm::vec<N, float> expected, float tolerance = 1e-3f);
 
+/// `EXPECT_THAT(world.Capture().At(10, 20), IsColor("#ff8000"))`
+testing::Matcher<Color32> IsColor(std::string_view expected, int tolerance = 3);
+
 }  // namespace Testing
+
+namespace Platform {
+void PrintTo(Color32 color, std::ostream* out);
+}
 
 namespace glm {
 void PrintTo(vec2 v, std::ostream* out);
