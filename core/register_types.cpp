@@ -1,7 +1,54 @@
 #include "core/register_types.h"
 
-namespace Tessera {
+#include "core/actions/debug_actions.h"
+#include "core/actions/flow_actions.h"
+#include "core/actions/list_control_actions.h"
+#include "core/igniters/igniter_start.h"
+#include "core/localization/localization_manager.h"
+#include "core/pool/pool_manager.h"
+#include "core/runtime/trigger.h"
+#include "core/saveload/data_provider.h"
+#include "core/saveload/save_load_manager.h"
+#include "core/services/audio_manager.h"
+#include "core/services/coroutines_manager.h"
+#include "core/services/database_general.h"
+#include "core/services/event_dispatch_manager.h"
+#include "core/services/hooks.h"
+#include "core/services/time_manager.h"
+#include "core/variables/global_variables_manager.h"
+#include "core/variables/list_variables.h"
 
-void RegisterTypes(Platform::Registry&) {}
+namespace Tessera {
+namespace {
+
+void RegisterServices(Registry& registry) {
+    registry.Add<CoroutinesManager, EventDispatchManager, AudioManager, TimeManager, HookPlayer, HookCamera>();
+    registry.Add<DatabaseGeneral, DatabaseQuickstart, DatabaseFeedback>();
+    registry.Add<SaveLoadManager, DataProviderDefault>();
+    registry.Add<LocalizationManager, DatabaseLocalization>();
+    registry.Add<PoolManager, PoolObject>();
+    registry.beforeFirstScene.push_back([] { SaveLoadManager::Instance()->WakeUp(); });
+}
+
+void RegisterVariables(Registry& registry) {
+    registry.Add<DatabaseVariables, GlobalVariables, GlobalTags, SOVariable, GlobalVariablesManager>();
+    registry.Add<MBVariable, LocalVariables, ListVariables>();
+    registry.afterFirstScene.push_back([] { GlobalVariablesManager::Instance()->WakeUp(); });
+}
+
+void RegisterRuntime(Registry& registry) {
+    registry.Add<IActionsList, Actions, IConditionsList, Clause, Conditions, Trigger, IgniterStart>();
+    registry.Add<ActionActions, ActionCancelActions, ActionRestartActions, ActionConditions, ActionTrigger>();
+    registry.Add<ActionWait, ActionComment, ActionMethods, ActionDispatchEvent>();
+    registry.Add<ActionDebugMessage, ActionDebugName, ActionDebugBeep, ActionDebugBreak, ActionDebugPause>();
+}
+
+}  // namespace
+
+void RegisterTypes(Registry& registry) {
+    RegisterServices(registry);
+    RegisterVariables(registry);
+    RegisterRuntime(registry);
+}
 
 }  // namespace Tessera

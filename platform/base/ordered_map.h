@@ -78,6 +78,12 @@ public:
         entries.clear();
     }
 
+    std::vector<Key> Keys() const {
+        std::vector<Key> keys;
+        for (const Entry& entry : entries) keys.push_back(entry.first);
+        return keys;
+    }
+
     /// Never write to an entry's key.
     auto begin() { return entries.begin(); }
     auto end() { return entries.end(); }

@@ -85,6 +85,18 @@ std::string ToLower(std::string_view text) { return ChangeCase(text, false); }
 
 std::string ToUpper(std::string_view text) { return ChangeCase(text, true); }
 
+bool IsWhiteSpace(char32_t character) {
+    constexpr std::u32string_view BLANKS = U" \t\n\v\f\r\x85\xA0\u1680\u2028\u2029\u202F\u205F\u3000";
+    return BLANKS.find(character) != BLANKS.npos || (character >= 0x2000 && character <= 0x200A);
+}
+
+bool IsLetter(char32_t character) {
+    constexpr std::pair<char32_t, char32_t> LETTERS[] = {{'A', 'Z'},   {'a', 'z'},     {0xC0, 0xD6},
+                                                         {0xD8, 0xF6}, {0xF8, 0x1FFF}, {0x3041, 0xD7A3}};
+    return std::ranges::any_of(LETTERS,
+                               [=](auto range) { return character >= range.first && character <= range.second; });
+}
+
 char32_t TakeCharacter(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text.front());
     text.remove_prefix(1);

@@ -15,6 +15,10 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 
+bool IsWhiteSpace(char32_t character);
+/// Beyond Latin-1 this goes by whole scripts, so their own digits and marks count as letters too.
+bool IsLetter(char32_t character);
+
 /// Takes the first character off `text`, which must not be empty. A broken sequence gives U+FFFD.
 char32_t TakeCharacter(std::string_view& text);
 void AppendCharacter(std::string& text, char32_t character);

@@ -45,4 +45,10 @@ std::string_view EnumName(Enum value) {
     return EnumNames::Of<Enum>().NameOf(int(value));
 }
 
+/// Its name, or its number when it has none.
+template <class Enum>
+std::string EnumText(Enum value) {
+    return EnumName(value).empty() ? std::to_string(int(value)) : std::string(EnumName(value));
+}
+
 }  // namespace Platform

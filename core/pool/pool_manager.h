@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+
+#include "core/pool/pool_object.h"
+#include "core/services/singleton.h"
+
+namespace Tessera::Pool {
+
+/// Hands out copies of templates, from one pool for each. A copy is free while it is switched off. The pools never
+/// shrink, and outlive every scene.
+class PoolManager : public Singleton<PoolManager> {
+public:
+    /// An active copy, which the caller puts in place; nothing for no template. A template that has no `PoolObject`
+    /// gets one. The template itself is switched off, and stays so.
+    Ref<SceneObject> Pick(Ref<SceneObject> templateObject);
+    Ref<SceneObject> Pick(Ref<PoolObject> poolObject);
+
+    /// Makes the pool ahead of its first use. Does nothing if it is there.
+    void BuildPool(PoolObject& poolObject) { RequirePool(poolObject); }
+    /// Switches off every copy of every pool.
+    void HideAllPoolObj();
+
+    void DescribeMethods(Methods& methods) override;
+
+private:
+    /// The copies of one template.
+    struct PoolData {
+        Ref<PoolObject> source;
+        Ref<SceneObject> container;
+        /// The oldest first.
+        std::vector<Ref<SceneObject>> instances;
+
+        void Rebuild();
+        Ref<SceneObject> Get();
+        Ref<SceneObject> FindFree();
+        Ref<SceneObject> AddCopy();
+    };
+
+    PoolData& RequirePool(PoolObject& poolObject);
+
+    /// By the instance id of the template's `PoolObject`. A waking copy may pick from a new pool, so entries must not
+    /// move.
+    std::map<int, PoolData> pool;
+};
+
+}  // namespace Tessera::Pool

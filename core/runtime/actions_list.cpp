@@ -1,0 +1,62 @@
+#include "core/runtime/actions_list.h"
+
+#include "core/services/coroutines_manager.h"
+#include "platform/base/scope_exit.h"
+#include "platform/object/methods.h"
+
+namespace Tessera::Core {
+
+RoutineHandle IActionsList::Execute(Ref<SceneObject> target, Completion callback, Parameters parameters) {
+    return CoroutinesManager::Run(
+        ExecuteCoroutine(target, std::move(callback), {parameters.begin(), parameters.end()}));
+}
+
+Routine IActionsList::ExecuteCoroutine(Ref<SceneObject> target, Completion callback, std::vector<Value> parameters) {
+    cancelExecution = false;
+    ++runners;
+    IAction* action = nullptr;
+    try {
+        const ScopeExit finish([this] {
+            if (--runners == 0) executingIndex = -1;
+        });
+        for (int i = 0; i < Count() && !cancelExecution;) {
+            action = actions[i].Get();
+            if (action) executingIndex = i;
+            if (!action || action->InstantExecute(target, actions, i, parameters)) {
+                ++i;
+                continue;
+            }
+            const RoutineResult result = co_yield action->Execute(target, actions, i, parameters);
+            if (result.end == RoutineResult::End::Failed) break;
+            i = IndexAfterJump(i, result.number.value_or(0));
+        }
+    } catch (...) {
+        LogCaughtError(action);
+    }
+    callback();
+}
+
+int IActionsList::IndexAfterJump(int index, int jump) const {
+    // The sum wraps, so the very largest jumps restart the list as the very smallest do.
+    const int landing = int(unsigned(index) + unsigned(jump));
+    return landing < 0 ? 0 : std::min(landing, Count()) + 1;
+}
+
+void IActionsList::Cancel() {
+    if (IsExecuting()) cancelExecution = true;
+}
+
+void IActionsList::Stop() {
+    if (!IsExecuting()) return;
+    cancelExecution = true;
+    const int current = std::exchange(executingIndex, 0);
+    if (current >= 0 && current < Count() && actions[current]) actions[current]->Stop();
+}
+
+void IActionsList::DescribeMethods(Methods& methods) {
+    Component::DescribeMethods(methods);
+    methods("Cancel", this, &IActionsList::Cancel);
+    methods("Stop", this, &IActionsList::Stop);
+}
+
+}  // namespace Tessera::Core

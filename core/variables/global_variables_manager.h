@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/saveload/game_save.h"
+#include "core/services/singleton.h"
+#include "core/variables/variable_table.h"
+
+namespace Tessera::Variables {
+
+/// The global variables of this run: copies of the project's definitions.
+class GlobalVariablesManager : public Singleton<GlobalVariablesManager>, public IGameSave {
+public:
+    VariablePtr Get(std::string_view name);
+    std::vector<std::string> GetNames();
+
+    std::string GetUniqueName() const override { return "variables:global"; }
+    SaveDataType GetSaveDataType() const override { return SaveDataType::Of<DatabaseVariables::Container>(); }
+    SaveData GetSaveData() override { return variables.Save(); }
+    void ResetData() override { RequireInit(true); }
+    void OnLoad(const SaveData& data) override;
+
+protected:
+    void OnCreate() override { RequireInit(false); }
+
+private:
+    void RequireInit(bool force);
+
+    VariableTable variables;
+    bool igamesaveInitialized = false;
+};
+
+namespace GlobalVariablesUtilities {
+
+/// Null for an unknown name, and once the manager has gone with the application.
+VariablePtr Get(std::string_view name);
+
+}  // namespace GlobalVariablesUtilities
+}  // namespace Tessera::Variables

@@ -1,0 +1,128 @@
+#include "core/variables/helper_variables.h"
+
+#include <fmt/format.h>
+
+#include "core/services/hooks.h"
+#include "core/variables/variables_manager.h"
+
+namespace Tessera::Variables {
+namespace {
+
+constexpr bool IN_CHILDREN = true;
+
+std::string TextOrNull(const Value& value) { return value.IsAbsent() ? "null" : value.ToText(); }
+
+template <class Hook>
+Ref<ListVariables> ListOfHook() {
+    const Ref<Hook> hook = Hook::Instance();
+    return hook ? hook->template Get<ListVariables>() : nullptr;
+}
+
+}  // namespace
+
+std::string BaseHelperVariable::ToStringValue(Ref<SceneObject> invoker) const { return TextOrNull(Get(invoker)); }
+
+Value HelperGlobalVariable::Get(Ref<SceneObject>) const { return VariablesManager::GetGlobal(name); }
+
+void HelperGlobalVariable::Set(const Value& value, Ref<SceneObject>) const { VariablesManager::SetGlobal(name, value); }
+
+Variable::DataType HelperGlobalVariable::GetDataType(Ref<SceneObject>) const {
+    return VariablesManager::GetGlobalType(name);
+}
+
+void HelperGlobalVariable::Describe(Fields& fields) {
+    fields("allowTypesMask", allowTypesMask);
+    fields.Short("name", name);
+}
+
+Ref<SceneObject> HelperLocalVariable::GetSceneObject(Ref<SceneObject> invoker) const {
+    switch (targetType) {
+        case Target::Player: return HookPlayer::HookedObject();
+        case Target::Invoker: return invoker;
+        case Target::SceneObject:
+        case Target::SceneObjectPath: return targetObject;
+    }
+    return {};
+}
+
+Value HelperLocalVariable::Get(Ref<SceneObject> invoker) const {
+    return VariablesManager::GetLocal(GetSceneObject(invoker), name, IN_CHILDREN);
+}
+
+void HelperLocalVariable::Set(const Value& value, Ref<SceneObject> invoker) const {
+    VariablesManager::SetLocal(GetSceneObject(invoker), name, value, IN_CHILDREN);
+}
+
+Variable::DataType HelperLocalVariable::GetDataType(Ref<SceneObject> invoker) const {
+    return VariablesManager::GetLocalType(GetSceneObject(invoker), name, IN_CHILDREN);
+}
+
+void HelperLocalVariable::Describe(Fields& fields) {
+    fields("allowTypesMask", allowTypesMask);
+    fields("name", name);
+    fields("targetType", targetType);
+    fields("targetObject", targetObject);
+}
+
+Ref<ListVariables> HelperListVariable::GetListVariables(Ref<SceneObject> invoker) const {
+    switch (targetType) {
+        case Target::Player: return ListOfHook<HookPlayer>();
+        case Target::Camera: return ListOfHook<HookCamera>();
+        case Target::Invoker: return VariablesManager::ListOf(invoker);
+        case Target::SceneObject: return VariablesManager::ListOf(targetObject);
+    }
+    return {};
+}
+
+Ref<SceneObject> HelperListVariable::GetSceneObject(Ref<SceneObject> invoker) const {
+    const Ref<ListVariables> list = GetListVariables(invoker);
+    return list ? &list->Owner() : nullptr;
+}
+
+Variable::DataType HelperListVariable::GetDataType(Ref<SceneObject> invoker) const {
+    const Ref<ListVariables> list = GetListVariables(invoker);
+    return list ? list->type : Variable::DataType::Null;
+}
+
+std::string HelperListVariable::ToString() const {
+    if (targetType != Target::SceneObject) return std::string(EnumName(targetType));
+    return targetObject ? targetObject->Name() : "(null)";
+}
+
+void HelperListVariable::Describe(Fields& fields) {
+    fields("targetType", targetType);
+    fields.Short("targetObject", targetObject);
+}
+
+ListVariables& HelperGetListVariable::RequireList(Ref<SceneObject> invoker) const {
+    const Ref<ListVariables> list = GetListVariables(invoker);
+    if (!list) throw MissingValue(fmt::format("There is no list of variables on {}", HelperListVariable::ToString()));
+    return *list;
+}
+
+Value HelperGetListVariable::Get(Ref<SceneObject> invoker) const {
+    const VariablePtr element = RequireList(invoker).Get(select, index);
+    return element ? element->Get() : Value();
+}
+
+void HelperGetListVariable::Set(const Value& value, Ref<SceneObject> invoker) const {
+    RequireList(invoker).Push(value, select, index);
+}
+
+std::string HelperGetListVariable::ToStringValue(Ref<SceneObject> invoker) const { return TextOrNull(Get(invoker)); }
+
+std::string HelperGetListVariable::ToString() const { return fmt::format("list[{}]", EnumName(select)); }
+
+void HelperGetListVariable::Describe(Fields& fields) {
+    HelperListVariable::Describe(fields);
+    fields("select", select);
+    fields("index", index);
+}
+
+void VariableReferences::Describe(Fields& fields) {
+    fields("global", global);
+    fields("local", local);
+    fields("list", list);
+}
+
+}  // namespace Tessera::Variables

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "core/variables/list_variables.h"
+
+// The three ways in which authored data names a variable. Each is resolved afresh for the invoker, which may be absent.
+namespace Tessera::Variables {
+
+/// Names one variable.
+struct BaseHelperVariable {
+    static constexpr int DEFAULT_MASK = -1;
+
+    /// The data types that an editing tool offers, one bit each.
+    int allowTypesMask = DEFAULT_MASK;
+
+    /// Absent when there is no such variable.
+    virtual Value Get(Ref<SceneObject> invoker) const = 0;
+    /// Writes, and announces it.
+    virtual void Set(const Value& value, Ref<SceneObject> invoker) const = 0;
+    virtual Variable::DataType GetDataType(Ref<SceneObject> invoker) const = 0;
+
+    /// The value as text, or "null".
+    std::string ToStringValue(Ref<SceneObject> invoker) const;
+
+protected:
+    ~BaseHelperVariable() = default;
+};
+
+/// A global variable.
+struct HelperGlobalVariable final : BaseHelperVariable {
+    std::string name;
+
+    Value Get(Ref<SceneObject> invoker = {}) const override;
+    void Set(const Value& value, Ref<SceneObject> invoker = {}) const override;
+    Variable::DataType GetDataType(Ref<SceneObject> invoker = {}) const override;
+    std::string ToString() const { return name; }
+
+    void Describe(Fields& fields);
+};
+
+/// A local variable of some object, or of one of its active descendants.
+struct HelperLocalVariable final : BaseHelperVariable {
+    enum class Target { Player, Invoker, SceneObject, SceneObjectPath };
+
+    /// It may be a path; see `LocalVariablesUtilities::Get`.
+    std::string name;
+    Target targetType = Target::SceneObject;
+    Ref<SceneObject> targetObject;
+
+    /// Where the search starts.
+    Ref<SceneObject> GetSceneObject(Ref<SceneObject> invoker) const;
+
+    Value Get(Ref<SceneObject> invoker) const override;
+    void Set(const Value& value, Ref<SceneObject> invoker) const override;
+    Variable::DataType GetDataType(Ref<SceneObject> invoker) const override;
+    std::string ToString() const { return name; }
+
+    void Describe(Fields& fields);
+};
+
+/// A whole list.
+struct HelperListVariable {
+    enum class Target { Player, Camera, Invoker, SceneObject };
+
+    Target targetType = Target::SceneObject;
+    Ref<SceneObject> targetObject;
+
+    Ref<ListVariables> GetListVariables(Ref<SceneObject> invoker) const;
+    /// The object of that list; nothing without a list.
+    Ref<SceneObject> GetSceneObject(Ref<SceneObject> invoker) const;
+    Variable::DataType GetDataType(Ref<SceneObject> invoker) const;
+    std::string ToString() const;
+
+    void Describe(Fields& fields);
+};
+
+/// One element of a list. Reading or writing it throws `MissingValue` when there is no list.
+struct HelperGetListVariable : HelperListVariable {
+    ListVariables::Position select = ListVariables::Position::First;
+    int index = 0;
+
+    /// Moves the list's iterator. Absent when there is no such element.
+    Value Get(Ref<SceneObject> invoker) const;
+    /// Inserts at that place. It never overwrites.
+    void Set(const Value& value, Ref<SceneObject> invoker) const;
+    std::string ToStringValue(Ref<SceneObject> invoker) const;
+    std::string ToString() const;
+
+    void Describe(Fields& fields);
+
+private:
+    ListVariables& RequireList(Ref<SceneObject> invoker) const;
+};
+
+/// One reference of each kind, for a record that lets its author choose among them.
+struct VariableReferences {
+    HelperGlobalVariable global;
+    HelperLocalVariable local;
+    HelperGetListVariable list;
+
+    void Describe(Fields& fields);
+
+protected:
+    /// Calls `function` with the reference of that kind. An unknown kind gives an empty result.
+    template <class Function>
+    auto Visit(Variable::VarType kind, Function function) const {
+        switch (kind) {
+            case Variable::VarType::GlobalVariable: return function(global);
+            case Variable::VarType::LocalVariable: return function(local);
+            case Variable::VarType::ListVariable: return function(list);
+        }
+        return decltype(function(global))();
+    }
+};
+
+}  // namespace Tessera::Variables
