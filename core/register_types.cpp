@@ -5,16 +5,21 @@
 #include "core/actions/list_control_actions.h"
 #include "core/igniters/igniter_start.h"
 #include "core/localization/localization_manager.h"
+#include "core/localization/text_localized.h"
 #include "core/pool/pool_manager.h"
+#include "core/runtime/hotspot.h"
 #include "core/runtime/trigger.h"
 #include "core/saveload/data_provider.h"
 #include "core/saveload/save_load_manager.h"
 #include "core/services/audio_manager.h"
+#include "core/services/controls.h"
 #include "core/services/coroutines_manager.h"
 #include "core/services/database_general.h"
 #include "core/services/event_dispatch_manager.h"
+#include "core/services/event_system_manager.h"
 #include "core/services/hooks.h"
 #include "core/services/time_manager.h"
+#include "core/services/touch_stick.h"
 #include "core/variables/global_variables_manager.h"
 #include "core/variables/list_variables.h"
 
@@ -25,8 +30,10 @@ void RegisterServices(Registry& registry) {
     registry.Add<CoroutinesManager, EventDispatchManager, AudioManager, TimeManager, HookPlayer, HookCamera>();
     registry.Add<DatabaseGeneral, DatabaseQuickstart, DatabaseFeedback>();
     registry.Add<SaveLoadManager, DataProviderDefault>();
-    registry.Add<LocalizationManager, DatabaseLocalization>();
+    registry.Add<LocalizationManager, DatabaseLocalization, TextLocalized>();
     registry.Add<PoolManager, PoolObject>();
+    registry.Add<EventSystemManager, TesseraInputModule>();
+    registry.Add<TouchStick, ButtonActions, InputFieldVariable, CanvasRenderMode>();
     registry.beforeFirstScene.push_back([] { SaveLoadManager::Instance()->WakeUp(); });
 }
 
@@ -38,6 +45,7 @@ void RegisterVariables(Registry& registry) {
 
 void RegisterRuntime(Registry& registry) {
     registry.Add<IActionsList, Actions, IConditionsList, Clause, Conditions, Trigger, IgniterStart>();
+    registry.Add<Hotspot, HPCursor, HPProximity>();
     registry.Add<ActionActions, ActionCancelActions, ActionRestartActions, ActionConditions, ActionTrigger>();
     registry.Add<ActionWait, ActionComment, ActionMethods, ActionDispatchEvent>();
     registry.Add<ActionDebugMessage, ActionDebugName, ActionDebugBeep, ActionDebugBreak, ActionDebugPause>();

@@ -1,6 +1,7 @@
 #include "core/runtime/trigger.h"
 
 #include "core/igniters/igniter_start.h"
+#include "core/services/event_system_manager.h"
 #include "core/services/hooks.h"
 #include "platform/scene/instantiate.h"
 
@@ -39,7 +40,10 @@ void Trigger::AfterLoad() {
     }
 }
 
-void Trigger::Created() { ChooseIgniter()->SetEnabled(true); }
+void Trigger::Created() {
+    EventSystemManager::Wakeup();
+    ChooseIgniter()->SetEnabled(true);
+}
 
 Ref<Igniter> Trigger::ChooseIgniter() {
     for (const int key : {int(CURRENT_PLATFORM), ALL_PLATFORMS_KEY}) {
