@@ -4,6 +4,7 @@
 #include "platform/audio/register_audio_types.h"
 #include "platform/physics/register_physics_types.h"
 #include "platform/render/register_render_types.h"
+#include "platform/services/register_service_types.h"
 #include "platform/ui/register_ui_types.h"
 
 namespace Platform {
@@ -14,6 +15,7 @@ void RegisterTypes(Registry& registry) {
     RegisterAudioTypes(registry);
     RegisterPhysicsTypes(registry);
     RegisterUiTypes(registry);
+    RegisterServiceTypes(registry);
 }
 
 }  // namespace Platform

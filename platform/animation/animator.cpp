@@ -22,7 +22,10 @@ void Animator::Enabled() {
     enabledAnimators->Add(*this);
 }
 
-void Animator::Disabled() { enabledAnimators->Remove(*this); }
+void Animator::Disabled() {
+    enabledAnimators->Remove(*this);
+    if (!Owner().IsActiveInScene()) baseNode.reset();
+}
 
 void Animator::StepAll() {
     enabledAnimators->ForEach([](Animator& animator) { animator.Step(); });

@@ -8,8 +8,8 @@ namespace Platform {
 
 /// Poses its object and those below it each frame, from a controller or from a blend graph that it is given.
 ///
-/// A disabled animator leaves the model alone, and goes on from where it was. It never moves its own object unless a
-/// clip names it.
+/// A disabled animator leaves the model alone, and goes on from where it was; one whose object was switched off starts
+/// its controller afresh. It never moves its own object unless a clip names it.
 class Animator : public Component {
 public:
     /// Played while there is no graph.

@@ -43,6 +43,12 @@ int ProjectSettings::DefaultQualityLevel() const {
     return int(found - qualityLevels.begin());
 }
 
+void ProjectSettings::Collections::Describe(Fields& fields) {
+    fields("startWith", startWith);
+    fields("loadingScreen", loadingScreen);
+    fields("keptScenes", keptScenes);
+}
+
 void ProjectSettings::Describe(Fields& fields) {
     // The layers come first: the fields after them may name one.
     fields("layers", Layer::ProjectLayers());
@@ -52,6 +58,7 @@ void ProjectSettings::Describe(Fields& fields) {
     fields("identifier", identifier);
     fields("version", version);
     fields("firstScene", firstScene);
+    fields("collections", collections);
     fields("gravity", gravity);
     fields("queriesHitTriggers", queriesHitTriggers);
     fields("collisionRules", collisionRules);

@@ -27,6 +27,18 @@ public:
     std::string firstScene;
     std::vector<std::string> tags;
 
+    /// For `SceneCollections`.
+    struct Collections {
+        /// Paths: of a collection, and of a template with a `Panel`.
+        std::string startWith, loadingScreen;
+        /// These stay open from one collection to the next.
+        std::vector<std::string> keptScenes;
+
+        void Describe(Fields& fields);
+    };
+
+    Collections collections;
+
     /// Colliders on `layer` pass through those on `ignores`, and the other way round.
     struct CollisionRule {
         Layer layer;

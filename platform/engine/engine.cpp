@@ -27,6 +27,7 @@
 #include "platform/scene/game_time.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scheduler.h"
+#include "platform/services/tweens.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 
@@ -159,6 +160,7 @@ void Engine::Step(double realSeconds) {
 
     // 5. Work that spans frames
     scheduler.RunDue();
+    Tween::StepAll();
     Director::StepAll();
 
     // 6. Animation and navigation

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace Platform {
+
+/// Shows and hides a screen, fading it in real time so that it works while the game is paused. Its own object stays
+/// active; a hidden panel's children are switched off.
+class Panel : public Component {
+public:
+    /// Grows to its full size as the panel fades in.
+    Ref<Transform> window;
+    float fadeSeconds = 0.2f;
+
+    void Show(bool instant) { Change(true, instant); }
+    void Hide(bool instant) { Change(false, instant); }
+    /// From the moment that it is asked to show to the moment that it is asked to hide.
+    bool IsShown() const { return shown; }
+
+    void Created() override { Change(shown, true); }
+    void FrameStep() override;
+    void Describe(Fields& fields) override;
+    void DescribeMethods(Methods& methods) override;
+
+private:
+    void Change(bool show, bool instant);
+    void Apply();
+
+    bool shown = true;
+    float visibility = 1;
+};
+
+}  // namespace Platform

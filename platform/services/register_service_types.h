@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Platform {
+
+class Registry;
+
+void RegisterServiceTypes(Registry& registry);
+
+}  // namespace Platform

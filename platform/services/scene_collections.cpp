@@ -1,0 +1,92 @@
+#include "platform/services/scene_collections.h"
+
+#include "platform/base/engine_local.h"
+#include "platform/base/errors.h"
+#include "platform/content/assets.h"
+#include "platform/content/project_settings.h"
+#include "platform/content/scenes.h"
+#include "platform/object/fields.h"
+#include "platform/scene/instantiate.h"
+#include "platform/services/panel.h"
+#include "platform/services/service_host.h"
+
+namespace Platform {
+namespace {
+
+struct State : Tracked {
+    State() { Scenes::OnLoaded().Add(this, &State::OnLoaded); }
+
+    /// Here, so that the scene is the active one by its components' first frame.
+    void OnLoaded(Ref<Scene> scene, LoadSceneMode) {
+        if (opening && !opening->scenes.empty() && scene->Name() == opening->scenes[0].name) scene->MakeActive();
+    }
+
+    Ref<SceneCollection> current, opening, wanted;
+    Ref<Panel> loadingScreen;
+    RoutineHandle change;
+};
+
+EngineLocal<State> state;
+
+Ref<Panel> LoadingScreen() {
+    const std::string& path = ProjectSettings::Current().collections.loadingScreen;
+    if (state->loadingScreen || path.empty()) return state->loadingScreen;
+    const Ref<Panel> source = Assets::Load<Panel>(path);
+    return state->loadingScreen = source ? Instantiate(source, {ServiceHost::Get().Owner()}) : nullptr;
+}
+
+/// They are carried out in order, so the last one is the one to wait for.
+SceneLoad RequestScenes(const SceneCollection& collection) {
+    const std::vector<std::string>& kept = ProjectSettings::Current().collections.keptScenes;
+    SceneLoad last;
+    for (const Ref<Scene> scene : Scene::AllOpen()) {
+        if (std::ranges::count(kept, scene->Name()) == 0) last = Scenes::Unload(scene->Name());
+    }
+    for (const SceneEntry& scene : collection.scenes) last = Scenes::Load(scene.name, LoadSceneMode::Additive);
+    return last;
+}
+
+Routine Change() {
+    const Ref<Panel> screen = LoadingScreen();
+    if (screen) screen->Show(true);
+    while (state->wanted) {
+        // The screen is drawn once before the frame that does the reading.
+        co_yield EndOfFrame{};
+        state->opening = std::exchange(state->wanted, {});
+        co_yield RequestScenes(*state->opening);
+    }
+    state->current = std::exchange(state->opening, {});
+    if (screen) screen->Hide(false);
+}
+
+}  // namespace
+
+void SceneEntry::Describe(Fields& fields) { fields.Short("name", name); }
+
+void SceneEntry::AfterLoad() const {
+    if (!name.empty() && !Scenes::Exists(name)) throw ContentError(fmt::format("there is no scene \"{}\"", name));
+}
+
+void SceneCollection::Describe(Fields& fields) {
+    fields("title", title);
+    fields("scenes", scenes);
+}
+
+void SceneCollections::Open(Ref<SceneCollection> collection) {
+    state->wanted = *collection;
+    state->current = {};
+    if (!state->change.IsRunning()) state->change = ServiceHost::Get().Start(Change());
+}
+
+Ref<SceneCollection> SceneCollections::Current() { return state->current; }
+
+void SceneCollections::StartUp() {
+    const ProjectSettings& project = ProjectSettings::Current();
+    if (project.collections.startWith.empty() || !Scene::Find(project.firstScene)) return;
+    const auto first = Assets::Load<SceneCollection>(project.collections.startWith);
+    if (!first)
+        throw NotFound(fmt::format("There is no collection \"{}\" to start with", project.collections.startWith));
+    Open(first);
+}
+
+}  // namespace Platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/object/asset.h"
+
+namespace Platform {
+
+/// Names one scene.
+struct SceneEntry {
+    std::string name;
+
+    void Describe(Fields& fields);
+    void AfterLoad() const;
+};
+
+/// Scenes that are open together, such as a level and its HUD. The first one becomes the active scene.
+class SceneCollection : public Asset {
+public:
+    std::string title;
+    std::vector<SceneEntry> scenes;
+
+    void Describe(Fields& fields) override;
+};
+
+/// Changes from one collection to another. `project.json` names the collection to start with, the loading screen, and
+/// the scenes that stay open throughout.
+namespace SceneCollections {
+
+/// Over the next frames: puts up the loading screen, closes the old scenes, opens the new ones and takes the screen
+/// down. Asked during a change, it follows on from that; the last request wins. Throws `MissingReference` for nothing.
+void Open(Ref<SceneCollection> collection);
+
+/// Nothing from the request until the new scenes are open.
+Ref<SceneCollection> Current();
+
+/// A start-up hook. It does nothing when another scene was opened in place of the project's first.
+void StartUp();
+
+}  // namespace SceneCollections
+}  // namespace Platform

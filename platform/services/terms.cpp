@@ -1,0 +1,48 @@
+#include "platform/services/terms.h"
+
+#include "platform/device/preferences.h"
+#include "platform/object/methods.h"
+#include "platform/ui/text.h"
+
+namespace Platform {
+
+void TermTable::Describe(Fields& fields) { fields("terms", terms); }
+
+std::string Terms::Translate(std::string_view text) {
+    if (!Instance() || !Instance()->table) return std::string(text);
+    for (const std::vector<std::string>& row : Instance()->table->terms) {
+        if (std::ranges::count(row, text) > 0) return row[Language() < std::ssize(row) ? Language() : 0];
+    }
+    return std::string(text);
+}
+
+int Terms::Language() { return std::max(Preferences::GetInt(PREFERENCE), 0); }
+
+void Terms::SetLanguage(int language) {
+    Preferences::SetInt(PREFERENCE, language);
+    OnLanguageChanged().Invoke();
+}
+
+Event<>& Terms::OnLanguageChanged() {
+    static EngineLocal<Event<>> event;
+    return *event;
+}
+
+void Terms::Describe(Fields& fields) { fields("table", table); }
+
+void Terms::DescribeMethods(Methods& methods) {
+    Component::DescribeMethods(methods);
+    methods("Language", &Language);
+    methods("SetLanguage", &SetLanguage);
+}
+
+void TranslatedText::FirstFrame() {
+    Terms::OnLanguageChanged().Add(this, &TranslatedText::Refresh);
+    Refresh();
+}
+
+void TranslatedText::Refresh() {
+    if (const Ref<Text> label = GetComponent<Text>()) label->SetText(Terms::Translate(label->text));
+}
+
+}  // namespace Platform

@@ -1,0 +1,140 @@
+#include <filesystem>
+
+#include "platform/base/files.h"
+#include "platform/content/assets.h"
+#include "platform/scene/game_time.h"
+#include "platform/scene/scene.h"
+#include "platform/services/app_events.h"
+#include "platform/services/event_file.h"
+#include "platform/services/graph.h"
+#include "platform/services/object_pools.h"
+#include "platform/services/panel.h"
+#include "platform/services/scene_collections.h"
+#include "platform/services/tweens.h"
+#include "tests/platform/scene/probe.h"
+
+namespace Testing {
+
+TEST(SceneCollections, ChangeBehindTheLoadingScreenAndTheLastRequestWins) {
+    World world({.files = {{"project.json", R"({"firstScene": "Home",
+            "collections": {"startWith": "First", "loadingScreen": "Curtain", "keptScenes": ["Home"]}})"},
+                           {"Curtain.json", R"({"components": [{"$type": "Panel"}]})"},
+                           {"First.json", R"({"$type": "SceneCollection", "title": "One", "scenes": ["A"]})"},
+                           {"Second.json", R"({"$type": "SceneCollection", "title": "Two", "scenes": ["B", "A"]})"},
+                           {"Scenes/Home.json", "{}"},
+                           {"Scenes/A.json", R"({"objects": [{"name": "A", "components": [{"$type": "Probe"}]}]})"},
+                           {"Scenes/B.json", "{}"}}});
+    world.Register<Probe>();
+    const auto settled = [] { return bool(SceneCollections::Current()); };
+    ASSERT_TRUE(world.StepUntil(settled));
+    EXPECT_EQ(SceneCollections::Current()->title, "One");
+    world.Get<Probe>("A").SetEnabled(false);
+    Probe::Diary();
+
+    for (const char* path : {"First", "Second"}) SceneCollections::Open(Assets::Load<SceneCollection>(path));
+    EXPECT_TRUE(world.Get<Panel>("Curtain").IsShown());
+    ASSERT_TRUE(world.StepUntil(settled));
+    EXPECT_EQ(SceneCollections::Current()->title, "Two");
+    EXPECT_THAT(Probe::Diary(), testing::StartsWith("A.Unloaded A.Created A.Enabled A.First"));
+    EXPECT_EQ(Scene::Active().Name(), "B");
+    EXPECT_EQ(Scene::AllOpen().size(), 3u);
+    EXPECT_FALSE(world.Get<Panel>("Curtain").IsShown());
+}
+
+TEST(Graph, CallsWaitsBranchesAndPassesResultsOn) {
+    World world;
+    world.Register<Probe>();
+    const auto object = world.Add(R"({"name": "g", "components": [{"$type": "Probe"}, {"$type": "Graph",
+        "start": [{"method": "Send", "arguments": ["Say", "hello"]}],
+        "events": {
+            "Say": [{"find": "Probe", "method": "Note", "arguments": ["$result"]}],
+            "Ask": [{"then": [{"wait": 1, "realTime": true, "method": "Note", "arguments": ["yes"]}],
+                     "else": [{"find": "Probe", "field": "other", "else": [{"method": "Note", "arguments": ["alone"]}]}]},
+                    {"method": "Note", "arguments": ["end"]}],
+            "Ring": [{"method": "Send", "arguments": ["Ring"]}]}}]})");
+    world.Step();
+    EXPECT_THAT(Probe::Diary(), HasSubstr("g.hello"));
+
+    object->GetComponent<Probe>()->SetEnabled(false);
+    Probe::Diary();
+    Time::SetScale(0);
+    for (const Value answer : {true, false}) Graph::Send(*object, "Ask", {&answer, 1});
+    Graph::Send(*object, "Unheard of");
+    EXPECT_EQ(Probe::Diary(), "g.alone g.end");
+    world.StepSeconds(1);
+    EXPECT_EQ(Probe::Diary(), "g.yes g.end");
+
+    Graph::Send(*object, "Ring");
+    EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("deep")));
+}
+
+TEST(NamedPool, ReusesFreeCopiesAndPutsUpWithDestroyedOnes) {
+    World world({.files = {{"Spark.json", R"({"components": [{"$type": "Lifetime", "seconds": 0.5}]})"}}});
+    NamedPool& pool = world.AddWith<ObjectPools>(R"({"$type": "ObjectPools"})")
+                          ->AddPool("p", Assets::Load<SceneObject>("Spark"), 0, 2);
+    const auto use = [&] {
+        const Ref<SceneObject> copy = pool.Take();
+        copy->SetParent({});
+        copy->SetActive(true);
+        return copy;
+    };
+    const auto first = use(), second = use();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(use(), first);
+
+    Destroy(first);
+    world.StepSeconds(0.6f);
+    EXPECT_EQ(use(), second);
+    EXPECT_TRUE(use());
+}
+
+TEST(Tween, CompletesPausesAndGoesWithItsTarget) {
+    World world;
+    Transform& target = world.Add("{}")->GetTransform();
+    std::string heard;
+    const auto launch = [&](Ref<Tween> tween) {
+        tween->onComplete = [&] { heard += "complete "; };
+        tween->onPause = [&] { heard += "pause "; };
+        return tween;
+    };
+    const auto move = launch(Tween::Move(target, {4, 0, 0}, 1)), scale = launch(Tween::Scale(target, Vector3(5), 1));
+    world.StepSeconds(0.5f);
+    scale->Pause();
+    world.StepSeconds(0.6f);
+    EXPECT_EQ(target.Position(), Vector3(4, 0, 0));
+    EXPECT_THAT(target.LocalScale(), IsNear(Vector3(4)));
+    EXPECT_FALSE(move);
+
+    Destroy(target.Owner());
+    world.Step(2);
+    EXPECT_FALSE(scale);
+    EXPECT_EQ(heard, "pause complete ");
+}
+
+TEST(PathAnimation, GoesRoundAtASteadySpeed) {
+    World world;
+    const Transform& rider = world
+                                 .Add(R"({"components": [{"$type": "PathAnimation", "duration": 4, "loop": true,
+        "waypoints": [[0, 0, 0], [6, 0, 0], [30, 0, 10], [0, 5, 20]]}]})")
+                                 ->GetTransform();
+    std::vector<float> strides;
+    for (int i = 0; i < 240; ++i) {
+        const Vector3 before = rider.Position();
+        world.Step();
+        strides.push_back(glm::distance(before, rider.Position()));
+    }
+    EXPECT_THAT(rider.Position(), IsNear(Vector3(), 0.01f));
+    EXPECT_LT(std::ranges::max(strides), 1.1f * std::ranges::min(strides));
+}
+
+TEST(AppEvents, TheFilesStayBounded) {
+    World world;
+    for (int i = 0; i < 700; ++i) AppEvents::LogAppEvent(std::string(1000, '"'), 2.5f, {{"n", i}});
+    const std::string path = world.data / AppEvents::FILE_NAME;
+    EXPECT_THAT(*ReadWholeFile(path), testing::EndsWith("\\\"\",\"value\":2.5,\"parameters\":{\"n\":699}}\n"));
+    std::uintmax_t total = 0;
+    for (const auto& file : std::filesystem::directory_iterator(world.data.Path())) total += file.file_size();
+    EXPECT_LE(total, 2 * LARGEST_EVENT_FILE);
+}
+
+}  // namespace Testing
