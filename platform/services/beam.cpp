@@ -14,7 +14,7 @@ void Beam::OnSpawned() {
 void Beam::LateStep() {
     const Ray ray{GetTransform().Position(), GetTransform().Forward()};
     if (!burning) return Draw(ray.origin, ray.origin, false);
-    const std::optional<CastHit> hit = Physics::Raycast(ray, maxBeamLength, {layerMask, TriggerRule::Ignore});
+    const std::optional<CastHit> hit = Physics::Raycast(ray, maxBeamLength, {layerMask});
     Draw(ray.origin, hit ? hit->point : ray.At(maxBeamLength), hit.has_value());
 
     untilReport -= Time::Delta();
