@@ -26,8 +26,8 @@ void Echo(const LogEntry& entry) {
 
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view message, std::string_view where) {
-    const LogEntry entry{level, message, where};
+void Log::Write(LogLevel level, std::string_view message, std::string_view where, Source source) {
+    const LogEntry entry{level, message, where, source};
     if (entry.IsError()) ++errorCount;
     if (echoing) Echo(entry);
     if (notifying) return;

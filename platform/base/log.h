@@ -1,5 +1,6 @@
 #pragma once
 
+#include <source_location>
 #include <string_view>
 
 #include "platform/base/event.h"
@@ -14,6 +15,8 @@ struct LogEntry {
     std::string_view message;
     /// The path of the object it is about, or empty.
     std::string_view where;
+    /// The line of code that logged it.
+    std::source_location source;
 
     bool IsError() const { return level != LogLevel::Info && level != LogLevel::Warning; }
 };
@@ -21,11 +24,19 @@ struct LogEntry {
 /// The engine's log: standard error, and whoever listens.
 namespace Log {
 
-void Write(LogLevel level, std::string_view message, std::string_view where = {});
+using Source = std::source_location;
 
-inline void Info(std::string_view message, std::string_view where = {}) { Write(LogLevel::Info, message, where); }
-inline void Warning(std::string_view message, std::string_view where = {}) { Write(LogLevel::Warning, message, where); }
-inline void Error(std::string_view message, std::string_view where = {}) { Write(LogLevel::Error, message, where); }
+void Write(LogLevel level, std::string_view message, std::string_view where = {}, Source source = Source::current());
+
+inline void Info(std::string_view message, std::string_view where = {}, Source source = Source::current()) {
+    Write(LogLevel::Info, message, where, source);
+}
+inline void Warning(std::string_view message, std::string_view where = {}, Source source = Source::current()) {
+    Write(LogLevel::Warning, message, where, source);
+}
+inline void Error(std::string_view message, std::string_view where = {}, Source source = Source::current()) {
+    Write(LogLevel::Error, message, where, source);
+}
 
 /// Invoked inside `Write`. What a listener logs itself reaches standard error only.
 Event<const LogEntry&>& OnEntry();

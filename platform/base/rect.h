@@ -17,6 +17,11 @@ struct Rect {
     bool Contains(Vector2 point) const {
         return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;
     }
+
+    void Describe(auto& fields) {
+        fields("min", min);
+        fields("max", max);
+    }
 };
 
 }  // namespace Platform

@@ -9,6 +9,9 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <random>
+
+#include "platform/device/preferences.h"
 
 namespace Platform {
 namespace {
@@ -22,25 +25,37 @@ std::string ReadFact(const char* path, std::string_view key = {}) {
         if (!line.starts_with(key) || first == line.npos) continue;
         return line.substr(first, line.find_last_not_of(PUNCTUATION) + 1 - first);
     }
-    return "Unknown";
+    return {};
 }
 
 bool IsCarrier(std::string_view interface) { return interface.starts_with("rmnet") || interface.starts_with("ww"); }
 
+std::string KeptIdentifier() {
+    constexpr std::string_view KEY = "DeviceIdentifier";
+    if (!Preferences::HasKey(KEY)) {
+        // Not from the game's generator: two machines given one seed must still differ, and the run must not.
+        std::random_device draw;
+        Preferences::SetString(KEY, fmt::format("{:08x}{:08x}{:08x}{:08x}", draw(), draw(), draw(), draw()));
+    }
+    return Preferences::GetString(KEY);
+}
+
 }  // namespace
+
+DeviceType CurrentDeviceType() {
+    const std::string_view platform = SDL_GetPlatform();
+    return platform == "Android" || platform == "iOS" ? DeviceType::Handheld : DeviceType::Desktop;
+}
 
 DeviceFacts DeviceFacts::Read() {
     utsname system{};
     uname(&system);
-    const std::string_view platform = SDL_GetPlatform();
-    // The machine's own id is not for showing, so it is mixed with something of ours.
-    const std::size_t identity = std::hash<std::string>()("gunship" + ReadFact("/etc/machine-id") + system.nodename);
     return {.operatingSystem = fmt::format("{} {} ({})", system.sysname, system.release, system.machine),
             .processor = ReadFact("/proc/cpuinfo", "model name"),
             .model = ReadFact("/sys/class/dmi/id/product_name"),
             .name = system.nodename,
-            .uniqueIdentifier = fmt::format("{:016x}", identity),
-            .type = platform == "Android" || platform == "iOS" ? DeviceType::Handheld : DeviceType::Desktop,
+            .uniqueIdentifier = KeptIdentifier(),
+            .type = CurrentDeviceType(),
             .processorCount = SDL_GetCPUCount(),
             .memoryMegabytes = SDL_GetSystemRAM()};
 }

@@ -7,12 +7,14 @@ namespace Platform {
 
 enum class DeviceType { Desktop, Handheld };
 
-/// What the program is running on. A text that cannot be found out is "Unknown".
+DeviceType CurrentDeviceType();
+
+/// What the program is running on. A text that cannot be found out is empty.
 struct DeviceFacts {
     static DeviceFacts Read();
 
     std::string operatingSystem, processor, model, name;
-    /// Stays the same on one machine, and tells nothing about it.
+    /// Drawn at random the first time, and kept in the preferences.
     std::string uniqueIdentifier;
     DeviceType type = DeviceType::Desktop;
     int processorCount = 0, memoryMegabytes = 0;

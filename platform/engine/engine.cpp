@@ -30,6 +30,8 @@
 #include "platform/services/tweens.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/gui.h"
 
 namespace Platform {
 namespace {
@@ -40,7 +42,10 @@ void RunHooks(const std::vector<void (*)()>& hooks) {
 
 /// Asked for each picture, after the GUI pass, and so never in a headless run that takes none. Canvases go first, and
 /// the immediate-mode GUI last.
-void FillDrawQueue(DrawQueue& queue) { Canvas::DrawAll(queue); }
+void FillDrawQueue(DrawQueue& queue) {
+    Canvas::DrawAll(queue);
+    Gui::Draw(queue);
+}
 
 }  // namespace
 
@@ -172,8 +177,10 @@ void Engine::Step(double realSeconds) {
     VisibilityListener::DeliverNotices();
 
     // 8. Output
+    Fonts::BeginPicture();
     Canvas::LayOutAll();
     lifecycle.lists.Run(Callback::GuiPass);
+    Gui::EndPass();
     Display::Current().Present();
     scheduler.RunEndOfFrame();
     AudioSystem::Current().Step(Time::RealDelta());

@@ -3,7 +3,6 @@
 #include "platform/device/application.h"
 #include "platform/object/methods.h"
 #include "platform/scene/transform.h"
-#include "platform/ui/fonts.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/painter.h"
 
@@ -124,7 +123,6 @@ void Canvas::LayOutAll() {
 }
 
 void Canvas::DrawAll(DrawQueue& queue) {
-    Fonts::BeginPicture();
     for (const Ref<Canvas> canvas : InOrder()) canvas->Draw(queue);
 }
 

@@ -77,6 +77,7 @@ public:
     GlyphAtlas atlas;
     std::unordered_map<std::uint64_t, Glyph> glyphs;
     std::unordered_map<std::uint64_t, float> advances;
+    bool releaseAsked = false;
 
 private:
     void Grow(FT_Glyph& shape, float pixels) {
@@ -122,11 +123,11 @@ const Glyph& Fonts::GetGlyph(Font font, char32_t character, float outline) {
     return known->second;
 }
 
-void Fonts::BeginPicture() {
-    if (fonts.IfMade() && fonts->atlas.PageCount() > MOST_PAGES) ReleaseGlyphs();
-}
+void Fonts::ReleaseGlyphs() { fonts->releaseAsked = true; }
 
-void Fonts::ReleaseGlyphs() {
+void Fonts::BeginPicture() {
+    if (!fonts.IfMade() || (!fonts->releaseAsked && fonts->atlas.PageCount() <= MOST_PAGES)) return;
+    fonts->releaseAsked = false;
     fonts->atlas = {};
     fonts->glyphs.clear();
     fonts->advances.clear();

@@ -37,9 +37,12 @@ float Kerning(Font font, char32_t before, char32_t character);
 /// Grown all round by `outline` pixels. It is good until the next picture begins.
 const Glyph& GetGlyph(Font font, char32_t character, float outline);
 
-/// Starts afresh if sizes that come and go have filled too many textures.
-void BeginPicture();
+/// Takes effect when the next picture begins.
 void ReleaseGlyphs();
+
+/// For the engine, before anything asks for this frame's glyphs. It starts afresh if sizes that come and go have filled
+/// too many textures.
+void BeginPicture();
 
 }  // namespace Fonts
 }  // namespace Platform
