@@ -129,7 +129,7 @@ void Engine::Run() {
             // A run of so many frames has nobody watching, and must come to its end.
             SetPaused(!window->IsInForeground() && !options.frames);
         }
-        if (Application::Current().paused && !options.headless) {
+        if (Window::Shown() && Application::Current().paused) {
             Display::Current().Present();
         } else {
             Step(options.headless ? HEADLESS_FRAME : elapsed.count());

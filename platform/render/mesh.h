@@ -16,6 +16,7 @@ namespace Platform {
 struct Geometry {
     struct Vertex {
         Vector3 position;
+        /// Of any length.
         Vector3 normal = UP;
         Vector2 uv;
         Color32 color;

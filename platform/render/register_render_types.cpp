@@ -2,12 +2,14 @@
 
 #include "platform/object/registry.h"
 #include "platform/render/camera.h"
+#include "platform/render/gltf.h"
 #include "platform/render/lighting.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/reflection_probe.h"
 #include "platform/render/shapes.h"
 #include "platform/render/terrain.h"
+#include "platform/render/video_player.h"
 
 namespace Platform {
 namespace {
@@ -15,6 +17,10 @@ namespace {
 template <class T>
 std::shared_ptr<Asset> Decode(std::string_view path, std::string bytes) {
     return T::Decode(path, std::move(bytes));
+}
+
+std::shared_ptr<Asset> DecodeGltf(std::string_view path, std::string bytes) {
+    return Mesh::Create(ReadGltf(path, bytes));
 }
 
 template <Geometry (*Shape)()>
@@ -33,12 +39,14 @@ std::shared_ptr<Asset> MakeDefaultUnlit() {
 
 void RegisterRenderTypes(Registry& registry) {
     registry.Add<Camera, Environment, Light, LineRenderer, Material, MeshRenderer, ReflectionProbe, Sprite, Terrain,
-                 TrailRenderer>();
+                 TrailRenderer, VideoPlayer>();
 
     for (const char* extension : {".png", ".svg"}) {
         registry.AddFileType<Texture>(extension, Decode<Texture>);
         registry.AddFileType<Sprite>(extension, Decode<Sprite>);
     }
+    for (const char* extension : {".gltf", ".glb"}) registry.AddFileType<Mesh>(extension, DecodeGltf);
+    registry.AddFileType<VideoClip>(".ogv", Decode<VideoClip>);
 
     registry.builtIns.Add("Box", MakeShape<Shapes::Box>);
     registry.builtIns.Add("Sphere", MakeShape<Shapes::Sphere>);

@@ -86,7 +86,7 @@ void ScenePass::DrawShadows(const View& view, ViewUniforms& uniforms) {
     glCullFace(GL_FRONT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     for (const DrawPlan::Batch& batch : plan.Batches()) {
-        batch.state.doubleSided ? glPolygonOffset(2, 4) : glPolygonOffset(0, -2);
+        batch.state.doubleSided ? glPolygonOffset(2, 4) : glPolygonOffset(0, -4);
         DrawBatch(batch, sunView);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);

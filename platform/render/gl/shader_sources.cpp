@@ -88,8 +88,10 @@ void main() {
 #endif
 #ifdef SHADOWED
     shadedColor = albedo.rgb * sqrt(ambient) + instanceEmission.rgb;
-    // Lifted off the face, or a lookup near an edge would meet the far side of the same shape.
-    shadowPoint = (worldToShadow * world).xyz + mat3(worldToShadow) * worldNormal * toSun.w;
+    // Lifted off the face, or a lookup near an edge would meet the far side of the same shape. Level ground is
+    // lifted less, or light would creep in under the walls that stand on it.
+    float lift = toSun.w * (1.0 - 0.7 * smoothstep(0.9, 1.0, worldNormal.y));
+    shadowPoint = (worldToShadow * vec4(world.xyz + worldNormal * lift, 1.0)).xyz;
 #endif
 #ifdef TEXTURED
     imagePoint = uv;
