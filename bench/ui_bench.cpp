@@ -1,5 +1,6 @@
 #include "bench/figure.h"
 #include "platform/render/display.h"
+#include "platform/render/draw_list.h"
 #include "platform/ui/gui.h"
 #include "tests/support/allocations.h"
 #include "tests/support/fingers.h"
