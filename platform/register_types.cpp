@@ -2,6 +2,7 @@
 
 #include "platform/animation/register_animation_types.h"
 #include "platform/audio/register_audio_types.h"
+#include "platform/navigation/register_navigation_types.h"
 #include "platform/physics/register_physics_types.h"
 #include "platform/render/register_render_types.h"
 #include "platform/services/register_service_types.h"
@@ -14,6 +15,7 @@ void RegisterTypes(Registry& registry) {
     RegisterAnimationTypes(registry);
     RegisterAudioTypes(registry);
     RegisterPhysicsTypes(registry);
+    RegisterNavigationTypes(registry);
     RegisterUiTypes(registry);
     RegisterServiceTypes(registry);
 }

@@ -18,6 +18,7 @@
 #include "platform/device/application.h"
 #include "platform/device/preferences.h"
 #include "platform/device/window.h"
+#include "platform/navigation/navigation_agent.h"
 #include "platform/object/registry.h"
 #include "platform/physics/simulate.h"
 #include "platform/register_types.h"
@@ -170,6 +171,7 @@ void Engine::Step(double realSeconds) {
 
     // 6. Animation and navigation
     Animator::StepAll();
+    NavigationAgent::StepAll();
 
     // 7. What has to see the frame's final poses
     lifecycle.lists.Run(Callback::LateStep);

@@ -25,7 +25,10 @@ std::shared_ptr<Physics::Shape> MeshCollider::MakeShape(Vector3 scale) const {
     std::vector<Vector3> vertices;
     vertices.reserve(geometry.vertices.size());
     for (const Geometry::Vertex& vertex : geometry.vertices) vertices.push_back(vertex.position * scale);
-    return Physics::MakeMeshShape(std::move(vertices), {geometry.indices.begin(), geometry.indices.end()});
+    std::vector<int> indices(geometry.indices.begin(), geometry.indices.end());
+    // A mirror turns every triangle over.
+    if (scale.x * scale.y * scale.z < 0) std::ranges::reverse(indices);
+    return Physics::MakeMeshShape(std::move(vertices), std::move(indices));
 }
 
 }  // namespace Platform

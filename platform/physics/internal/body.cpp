@@ -18,6 +18,7 @@ constexpr float SHAPELESS_INERTIA = 0.1f;
 constexpr float CORE_SHARE = 0.4f;
 /// A fast body is stopped only by what moves at less than this share of its speed.
 constexpr float SLOW_SHARE = 0.25f;
+constexpr float SEEN_GAP = 1e-3f;
 
 }  // namespace
 
@@ -210,8 +211,8 @@ void Body::StopShortOfObstacles(const ColliderTree& tree) {
         if (!other.blocks || other.body == this || !meets.Has(other.layer)) return false;
         if (other.body && other.body->IsDynamic() && glm::length(other.body->Velocity()) > slow) return false;
         if (other.body && !solver.checkCollideWith(&other.body->solver)) return false;
-        // What it is in already, the solver has seen.
-        return !other.Overlaps(ball);
+        // What it is already up against, the solver has seen.
+        return other.GapTo(ball, SEEN_GAP).distance > SEEN_GAP;
     });
     if (!obstacle) return;
     pose.position -= way * (1 - obstacle->hit.distance / length);

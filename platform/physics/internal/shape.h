@@ -34,7 +34,7 @@ protected:
 std::shared_ptr<Shape> MakeBoxShape(Vector3 halfSize);
 /// A capsule along Y whose straight part reaches `halfLength` either way; without one, a sphere.
 std::shared_ptr<Shape> MakeRoundShape(float radius, float halfLength);
-/// Three indices make a triangle, and there is at least one.
+/// Three indices make a triangle, wound as a `Mesh` winds it, and there is at least one.
 std::shared_ptr<Shape> MakeMeshShape(std::vector<Vector3> vertices, std::vector<int> indices);
 
 }  // namespace Platform::Physics

@@ -4,6 +4,7 @@
 
 #include "platform/content/project_settings.h"
 #include "platform/physics/internal/bullet_maths.h"
+#include "platform/physics/internal/ground_contacts.h"
 
 namespace Platform::Physics {
 namespace {
@@ -132,6 +133,7 @@ void Simulation::UpdateScenery(ColliderProxy& collider) {
         object.setUserPointer(&collider);
         object.setFriction(SURFACE_FRICTION);
         object.forceActivationState(ISLAND_SLEEPING);
+        if (shape->ForSolver().isConcave()) PushOutOfGroundUpward(object);
         handle = solver->broadphase.createProxy(ToBullet(bounds.min), ToBullet(bounds.max),
                                                 shape->ForSolver().getShapeType(), &object, group,
                                                 int(collider.meets.bits), &solver->dispatcher);

@@ -1,0 +1,108 @@
+#include <btBulletCollisionCommon.h>
+
+#include "bench/figure.h"
+#include "platform/navigation/navigation.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
+#include "tests/platform/physics/ground.h"
+#include "tests/support/allocations.h"
+
+namespace Bench {
+namespace {
+
+constexpr int BOXES = 1000, RAYS = 64;
+constexpr float RAY_LENGTH = 1000;
+
+/// Scattered evenly over a level.
+Vector3 PlaceOf(int i) {
+    return {Repeat(float(i) * 75.487f, 100) * 3 - 150, 1, Repeat(float(i) * 56.984f, 100) * 3 - 150};
+}
+
+/// From a helicopter. Every other one is aimed at a box.
+Ray RayOf(int i) {
+    const Vector3 eye(0, 30, -170);
+    return {eye, Normalized(PlaceOf(i % 2 ? i : BOXES + i) - eye)};
+}
+
+void AddBoxes(World& world, int count) {
+    for (int i = 0; i < count; ++i) AddBlock(world, PlaceOf(i), Vector3(2));
+}
+
+void CastRays() {
+    for (int i = 0; i < RAYS; ++i) benchmark::DoNotOptimize(Physics::Raycast(RayOf(i), RAY_LENGTH));
+}
+
+void Rays(benchmark::State& state) {
+    World world;
+    AddBoxes(world, BOXES);
+    world.Step(2);
+    for (auto _ : state) CastRays();
+}
+
+void BareRays(benchmark::State& state) {
+    const auto toBullet = [](Vector3 v) { return btVector3(v.x, v.y, v.z); };
+    btBoxShape shape({1, 1, 1});
+    std::vector<btCollisionObject> boxes(BOXES);
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher(&configuration);
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world(&dispatcher, &broadphase, &configuration);
+    for (int i = 0; i < BOXES; ++i) {
+        boxes[i].setCollisionShape(&shape);
+        boxes[i].getWorldTransform().setOrigin(toBullet(PlaceOf(i)));
+        world.addCollisionObject(&boxes[i]);
+    }
+    broadphase.optimize();
+
+    for (auto _ : state) {
+        for (int i = 0; i < RAYS; ++i) {
+            const Ray ray = RayOf(i);
+            btCollisionWorld::ClosestRayResultCallback hit(toBullet(ray.origin), toBullet(ray.At(RAY_LENGTH)));
+            world.rayTest(hit.m_rayFromWorld, hit.m_rayToWorld, hit);
+            benchmark::DoNotOptimize(hit.m_closestHitFraction);
+        }
+    }
+}
+
+double RayAllocations() {
+    World world;
+    AddBoxes(world, BOXES);
+    world.Step(2);
+    return CountAllocations([] { CastRays(); });
+}
+
+/// One ball spins high above the boxes, so that the simulation has work to do.
+template <int COUNT>
+void FramesAmong(benchmark::State& state) {
+    World world;
+    AddBoxes(world, COUNT);
+    const auto ball = AddAt(world, UP * 50.0f, R"({"$type": "SphereCollider"},
+        {"$type": "Rigidbody", "useGravity": false, "angularDrag": 0})");
+    ball->GetComponent<Rigidbody>()->SetAngularVelocity(UP);
+    world.StepSeconds(5);
+    for (auto _ : state) world.Step();
+}
+
+template <int SIDE>
+void Bakes(benchmark::State& state) {
+    World world;
+    AddHills(world);
+    AddBoxes(world, 200);
+    for (int turn = 0; auto _ : state) {
+        // A surface that has moved is baked afresh.
+        const auto surface = AddAt(world, RIGHT * float(++turn % 2),
+                                   fmt::format(R"({{"$type": "NavigationSurface", "size": [{0}, 40, {0}]}})", SIDE));
+        benchmark::DoNotOptimize(Navigation::SamplePosition({}, 9));
+        surface->SetActive(false);
+    }
+}
+
+const Figure figures[] = {
+    {"Physics: rays among 1,000 colliders / the library's own", Rays, BareRays, 1.5},
+    {"Physics: allocations in those rays", RayAllocations, 0},
+    {"Physics: a frame with 10,000 still colliders / with 10", FramesAmong<10'000>, FramesAmong<10>, 1.2},
+    {"Navigation: baking 300 m square / 150 m square", Bakes<300>, Bakes<150>, 5},
+};
+
+}  // namespace
+}  // namespace Bench

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Platform {
+
+class Registry;
+
+void RegisterNavigationTypes(Registry& registry);
+
+}  // namespace Platform
