@@ -11,7 +11,7 @@
 
 namespace Orla::DEBUG {
 
-inline constexpr Color GRAY{0.5f, 0.5f, 0.5f}, YELLOW{1, 0.92f, 0.016f}, RED{1, 0, 0};
+inline constexpr Color GRAY{0.58f, 0.58f, 0.58f}, YELLOW{1, 0.88f, 0.2f}, RED{1, 0.3f, 0.28f};
 
 /// One captured message.
 struct LogData {

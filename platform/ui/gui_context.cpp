@@ -52,7 +52,7 @@ void GuiContext::ApplyStyle() const {
     style.WindowBorderSize = 0;
 
     ImVec4* colors = style.Colors;
-    colors[ImGuiCol_WindowBg] = {0.07f, 0.08f, 0.10f, 0.94f};
+    colors[ImGuiCol_WindowBg] = {0.07f, 0.08f, 0.10f, 1};
     colors[ImGuiCol_TitleBg] = {0.17f, 0.25f, 0.36f, 1};
     colors[ImGuiCol_ChildBg] = {0, 0, 0, 0.45f};
     colors[ImGuiCol_Border] = {1, 1, 1, 0.12f};

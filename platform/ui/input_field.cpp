@@ -24,6 +24,12 @@ std::size_t CharacterAfter(std::string_view text, std::size_t place) {
     return place;
 }
 
+std::size_t ByteOf(std::string_view text, std::size_t characters) {
+    std::size_t place = 0;
+    while (characters-- > 0) place = CharacterAfter(text, place);
+    return place;
+}
+
 }  // namespace
 
 void InputField::SetText(std::string_view newText) {
@@ -76,21 +82,19 @@ void InputField::OnDeselect() {
 
 void InputField::ShowText(Text& view) {
     const bool editing = IsSelected() && IsInteractable();
-    const std::size_t keptInView = editing ? std::min(caret, text.size()) : 0;
-    const auto overflows = [&](std::size_t from, std::size_t to) {
-        view.SetText(std::string_view(text).substr(from, to - from));
-        return view.PreferredSize().x > view.GetRect().Size().x;
-    };
-
+    const std::size_t keptInView = editing ? CountCharacters(std::string_view(text).substr(0, caret)) : 0;
     view.wrap = false;
-    std::size_t from = 0, to = text.size();
-    while (overflows(from, to) && from < to) {
-        to > keptInView ? to = CharacterBefore(text, to) : from = CharacterAfter(text, from);
-    }
-    view.caret.reset();
-    if (editing && Repeat(Time::RealNow(), BLINK_PERIOD) < BLINK_PERIOD / 2) {
-        view.caret = CountCharacters(std::string_view(text).substr(from, keptInView - from));
-    }
+    view.SetText(text);
+
+    const float width = view.GetRect().Size().x;
+    std::size_t from = keptInView, to = keptInView;
+    while (from > 0 && view.OffsetOf(keptInView) - view.OffsetOf(from - 1) <= width) --from;
+    while (to < CountCharacters(text) && view.OffsetOf(to + 1) - view.OffsetOf(from) <= width) ++to;
+    const std::size_t firstByte = ByteOf(text, from);
+    view.SetText(std::string_view(text).substr(firstByte, ByteOf(text, to) - firstByte));
+
+    const bool caretShows = editing && Repeat(Time::RealNow(), BLINK_PERIOD) < BLINK_PERIOD / 2;
+    view.caret = caretShows ? std::optional(keptInView - from) : std::nullopt;
 }
 
 void InputField::Arrange() {

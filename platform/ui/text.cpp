@@ -21,10 +21,10 @@ float Text::LayOut(float pixelsPerUnit) {
     return density;
 }
 
-Vector2 Text::PreferredSize() {
+float Text::OffsetOf(std::size_t characters) {
     const Ref<Canvas> canvas = Owner().GetComponentInParent<Canvas>();
     const float density = LayOut(canvas ? canvas->PixelsPerUnit() : 1);
-    return layout.Size() / density;
+    return (layout.PenAt(characters).x - layout.PenAt(0).x) / density;
 }
 
 void Text::Draw(Painter& painter) {

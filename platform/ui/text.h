@@ -41,8 +41,8 @@ public:
     /// Reuses the memory of the old text.
     void SetText(std::string_view newText) { text = newText; }
 
-    /// The room that the text takes as it is now.
-    Vector2 PreferredSize();
+    /// How far along its line the text is after that many characters.
+    float OffsetOf(std::size_t characters);
 
     void Draw(Painter& painter) override;
     void Describe(Fields& fields) override;

@@ -8,7 +8,6 @@
 #include "platform/device/application.h"
 #include "platform/device/screen.h"
 #include "platform/input/input.h"
-#include "platform/render/display.h"
 #include "platform/render/quality.h"
 #include "platform/scene/game_time.h"
 #include "platform/ui/button.h"
@@ -173,11 +172,11 @@ TEST_F(DebugConsole, ItsButtonsAct) {
 
     Click("Memory");
     ClickButton("Collect garbage");
-    const Bitmap before = Display::Current().Capture();
+    const Bitmap before = world.Capture();
     ClickButton("Unload unused assets");
     const Rect title = Showing("Debugger").area;
     const int row = int(title.Center().y) * before.width;
-    EXPECT_TRUE(std::equal(&before.pixels[row], &before.pixels[row + 700], &Display::Current().Capture().pixels[row]));
+    EXPECT_TRUE(std::equal(&before.pixels[row], &before.pixels[row + 700], &world.Capture().pixels[row]));
 
     Click("Environment");
     ClickButton("Quit");
@@ -208,9 +207,9 @@ TEST_F(DebugConsole, KeepsItsTouchesFromTheGameAndCanBeDraggedAside) {
 }
 
 TEST_F(DebugConsole, AScreenshotLeavesItOutAndOverwritesNothing) {
-    const Color32 background = Display::Current().Capture().At(1000, 100);
+    const Color32 background = world.Capture().At(1000, 100);
     Open("Screen");
-    ASSERT_NE(Display::Current().Capture().At(350, 715), background);
+    ASSERT_NE(world.Capture().At(350, 715), background);
     ClickButton("Screenshot");
     world.Step();
     EXPECT_THAT(AllShown(), HasSubstr("Screenshot"));
@@ -256,6 +255,17 @@ TEST_F(DebugConsole, HasEveryLabelInBothLanguages) {
     EXPECT_EQ(labels.LanguageValue(2), "ConsoleTab");
     EXPECT_EQ(labels.LanguageValue(-1), "<None>");
     EXPECT_EQ(labels.LanguageValue(86), "<None>");
+}
+
+TEST_F(DebugConsole, PutsUpWithATwinAndATinyScreen) {
+    Click("FPS");
+    world.Add(CONSOLE);
+    Application::Current().screenSize = {1, 1};
+    world.Step(2);
+    EXPECT_EQ(world.Capture().width, 1);
+    Application::Current().screenSize = {1280, 720};
+    world.Step();
+    EXPECT_EQ(std::ranges::count(Gui::Shown(), "Debugger", &Gui::ShownText::text), 2);
 }
 
 TEST(DebugConsoleWithoutLabels, SaysSoAndStaysHidden) {
