@@ -1,9 +1,8 @@
 #include "core/register_types.h"
 
-#include "core/actions/debug_actions.h"
-#include "core/actions/flow_actions.h"
-#include "core/actions/list_control_actions.h"
-#include "core/igniters/igniter_start.h"
+#include "core/actions/register_action_types.h"
+#include "core/conditions/register_condition_types.h"
+#include "core/igniters/register_igniter_types.h"
 #include "core/localization/localization_manager.h"
 #include "core/localization/text_localized.h"
 #include "core/pool/pool_manager.h"
@@ -44,11 +43,8 @@ void RegisterVariables(Registry& registry) {
 }
 
 void RegisterRuntime(Registry& registry) {
-    registry.Add<IActionsList, Actions, IConditionsList, Clause, Conditions, Trigger, IgniterStart>();
+    registry.Add<IActionsList, Actions, IConditionsList, Clause, Conditions, Trigger>();
     registry.Add<Hotspot, HPCursor, HPProximity>();
-    registry.Add<ActionActions, ActionCancelActions, ActionRestartActions, ActionConditions, ActionTrigger>();
-    registry.Add<ActionWait, ActionComment, ActionMethods, ActionDispatchEvent>();
-    registry.Add<ActionDebugMessage, ActionDebugName, ActionDebugBeep, ActionDebugBreak, ActionDebugPause>();
 }
 
 }  // namespace
@@ -57,6 +53,9 @@ void RegisterTypes(Registry& registry) {
     RegisterServices(registry);
     RegisterVariables(registry);
     RegisterRuntime(registry);
+    RegisterActionTypes(registry);
+    RegisterConditionTypes(registry);
+    RegisterIgniterTypes(registry);
 }
 
 }  // namespace Tessera

@@ -1,0 +1,63 @@
+#include "core/actions/variable_actions.h"
+
+#include "core/services/expression.h"
+#include "core/variables/variables_manager.h"
+#include "platform/base/format.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+
+namespace Tessera::Variables {
+namespace {
+
+float NumberIn(const VariableProperty& variable, Ref<SceneObject> invoker) {
+    const Value value = variable.Get(invoker);
+    return value.IsAbsent() ? 0 : value.As<float>();
+}
+
+}  // namespace
+
+void ActionVariableOperationBase::Describe(Fields& fields) {
+    fields("variable", variable);
+    fields("value", value);
+}
+
+void ActionVariableOperationBase::Perform(Ref<SceneObject> invoker) {
+    variable.Set(Operate(NumberIn(variable, invoker)), invoker);
+}
+
+void ActionVariableMath::Describe(Fields& fields) {
+    fields("expression", expression);
+    fields("result", result);
+    fields("variable1", variable1);
+    fields("variable2", variable2);
+}
+
+void ActionVariableMath::Perform(Ref<SceneObject> invoker) {
+    // The parser reads no exponents.
+    const auto digits = [&](const VariableProperty& variable) { return ToPlainText(NumberIn(variable, invoker)); };
+    const std::string text = FormatText(expression, {digits(result), digits(variable1), digits(variable2)});
+    result.Set(ExpressionEvaluator::Evaluate(text), invoker);
+}
+
+void ActionVariableRandom::Describe(Fields& fields) {
+    fields("minValue", minValue);
+    fields("maxValue", maxValue);
+    fields("step", step);
+    fields("variable", variable);
+}
+
+float ActionVariableRandom::Draw() const {
+    switch (step) {
+        case Step::Integer: return float(Random::Range(TruncateToInt(minValue), TruncateToInt(maxValue)));
+        case Step::Decimal: return Random::Range(minValue, maxValue);
+    }
+    return 0;
+}
+
+void ActionVariableDebug::Perform(Ref<SceneObject> invoker) {
+    Log::Info(FormatText(LOG_FMT, {variable.ToString(), variable.ToStringValue(invoker)}));
+}
+
+void ActionVariablesReset::Perform(Ref<SceneObject>) { VariablesManager::Reset(); }
+
+}  // namespace Tessera::Variables
