@@ -5,16 +5,6 @@
 
 namespace Tessera::Variables {
 
-VariablePtr GlobalVariablesManager::Get(std::string_view name) {
-    RequireInit(false);
-    return variables.Find(name);
-}
-
-std::vector<std::string> GlobalVariablesManager::GetNames() {
-    RequireInit(false);
-    return variables.Names();
-}
-
 void GlobalVariablesManager::RequireInit(bool force) {
     if (igamesaveInitialized && !force) return;
     variables.Clear();

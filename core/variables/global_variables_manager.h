@@ -9,8 +9,13 @@ namespace Tessera::Variables {
 /// The global variables of this run: copies of the project's definitions.
 class GlobalVariablesManager : public Singleton<GlobalVariablesManager>, public IGameSave {
 public:
-    VariablePtr Get(std::string_view name);
-    std::vector<std::string> GetNames();
+    VariablePtr Get(std::string_view name) { return Table().Find(name); }
+    std::vector<std::string> GetNames() { return Table().Names(); }
+
+    const VariableTable& Table() {
+        if (!igamesaveInitialized) RequireInit(false);
+        return variables;
+    }
 
     std::string GetUniqueName() const override { return "variables:global"; }
     SaveDataType GetSaveDataType() const override { return SaveDataType::Of<DatabaseVariables::Container>(); }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/services/hooks.h"
+#include "core/variables/global_variables_manager.h"
 #include "core/variables/variables_manager.h"
 
 namespace Tessera::Variables {
@@ -22,12 +23,26 @@ Ref<ListVariables> ListOfHook() {
 
 std::string BaseHelperVariable::ToStringValue(Ref<SceneObject> invoker) const { return TextOrNull(Get(invoker)); }
 
-Value HelperGlobalVariable::Get(Ref<SceneObject>) const { return VariablesManager::GetGlobal(name); }
+Variable* HelperGlobalVariable::Find() const {
+    GlobalVariablesManager* manager = GlobalVariablesManager::Instance().Get();
+    return manager ? manager->Table().Find(name, placeInTable) : nullptr;
+}
 
-void HelperGlobalVariable::Set(const Value& value, Ref<SceneObject>) const { VariablesManager::SetGlobal(name, value); }
+Value HelperGlobalVariable::Get(Ref<SceneObject>) const {
+    const Variable* variable = Find();
+    return variable ? variable->Get() : Value();
+}
+
+void HelperGlobalVariable::Set(const Value& value, Ref<SceneObject>) const {
+    Variable* variable = Find();
+    if (!variable) return;
+    variable->Update(value);
+    VariablesManager::events->OnChangeGlobal(name);
+}
 
 Variable::DataType HelperGlobalVariable::GetDataType(Ref<SceneObject>) const {
-    return VariablesManager::GetGlobalType(name);
+    const Variable* variable = Find();
+    return variable ? variable->type : Variable::DataType::Null;
 }
 
 void HelperGlobalVariable::Describe(Fields& fields) {

@@ -35,6 +35,12 @@ struct HelperGlobalVariable final : BaseHelperVariable {
     std::string ToString() const { return name; }
 
     void Describe(Fields& fields);
+
+private:
+    Variable* Find() const;
+
+    /// Saves hashing the name on every use.
+    mutable int placeInTable = -1;
 };
 
 /// A local variable of some object, or of one of its active descendants.

@@ -7,6 +7,15 @@ bool IsSaved(const Variable& variable) { return variable.save && variable.CanSav
 
 }  // namespace
 
+Variable* VariableTable::Find(std::string_view name, int& hint) const {
+    const auto first = variables.begin();
+    if (hint < 0 || hint >= variables.Count() || first[hint].first != name) {
+        if (!variables.Contains(name)) return nullptr;
+        hint = int(std::ranges::find(variables, name, &decltype(variables)::Entry::first) - first);
+    }
+    return first[hint].second.get();
+}
+
 void VariableTable::Define(Variable variable) {
     VariablePtr& entry = variables[variable.name];
     if (!entry) entry = std::make_shared<Variable>(std::move(variable));

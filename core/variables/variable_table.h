@@ -12,6 +12,9 @@ public:
         const VariablePtr* found = variables.Find(name);
         return found ? *found : nullptr;
     }
+    /// For a caller that asks for the same name again and again. It keeps `hint`, the place where the name was last
+    /// found, which may be anything at first. The result is good until the table next changes.
+    Variable* Find(std::string_view name, int& hint) const;
     std::vector<std::string> Names() const { return variables.Keys(); }
 
     /// Does nothing when the name is taken.

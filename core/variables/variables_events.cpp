@@ -8,6 +8,7 @@ namespace {
 constexpr std::string_view LOCAL_ID = "local:{}:{}";
 
 void Invoke(const auto& table, std::string_view id, const auto&... arguments) {
+    if (table.empty()) return;
     if (const auto found = table.find(id); found != table.end()) found->second.Invoke(arguments...);
 }
 

@@ -125,6 +125,20 @@ TEST(Saving, TheNextRunGetsBackItsScenesAndVariables) {
     EXPECT_EQ(Saves().GetCurrentProfile(), 1);
 }
 
+TEST(Saving, AProfileOutlivesAProcessThatDiesRightAfterSaving) {
+    World world(Project());
+    const auto saveAndDie = [&] {
+        Engine engine({.contentFolder = world.content.Path(), .dataFolder = world.data.Path(), .headless = true},
+                      &RegisterLayersUnderTest);
+        engine.Start();
+        SetGlobal("Score", 42);
+        std::_Exit(Saves().Save(5) ? 0 : 1);
+    };
+    world.Restart([&] { EXPECT_EXIT(saveAndDie(), testing::ExitedWithCode(0), ""); });
+    Saves().LoadLast();
+    EXPECT_EQ(GetGlobal("Score"), Value(42.0f));
+}
+
 TEST(Saving, ParticipantsAreResetThenRestoredByPriority) {
     World world(Project("Menu"));
     DatabaseGeneral::Load()->saveScenes = false;

@@ -161,6 +161,8 @@ TEST(Properties, ReadAConstantOrAVariableOfExactlyTheirKind) {
     EXPECT_EQ(text.GetValue({}), "");
     text.global.name = "Half";
     EXPECT_THROW(text.GetValue({}), TypeMismatch);
+    text.global.name = "Word";
+    EXPECT_EQ(text.GetValue({}), "3") << "a renamed reference finds its new variable";
     EXPECT_EQ(ColorProperty().value, CLEAR);
 }
 
