@@ -12,6 +12,14 @@
 #include "platform/device/screen.h"
 #include "platform/device/window_input.h"
 
+#ifdef GUNSHIP_SANITIZE
+// The drivers that SDL loads keep memory in their globals. Unloaded, they would leave it looking leaked.
+extern "C" int dlclose(void*) noexcept { return 0; }
+// Where there is no message bus, SDL drops the error that says so without freeing it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
 namespace Platform {
 namespace {
 
