@@ -92,8 +92,9 @@ Voice SoundDevice::Start(const AudioClip& clip, const Voicing& voicing) {
     if (voice == Voice::None) return voice;
     Channel& channel = channels[int(voice)];
     channel.lent = true;
-    channel.buffer = BufferOf(clip);
-    alSourcei(channel.source, AL_BUFFER, ALint(channel.buffer));
+    // Binding a buffer makes OpenAL allocate, and a gun plays one clip over and over.
+    const ALuint buffer = BufferOf(clip);
+    if (std::exchange(channel.buffer, buffer) != buffer) alSourcei(channel.source, AL_BUFFER, ALint(buffer));
     Change(voice, voicing);
     alSourcePlay(channel.source);
     return voice;

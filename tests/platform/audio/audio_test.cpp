@@ -150,11 +150,15 @@ TEST_F(Sound, PausingHoldsEverySoundWhereItIs) {
 
 TEST_F(Sound, PlayingAgainAllocatesNothing) {
     const Ref<AudioSource> source = Play();
-    world.Step();
     const auto replay = [&] {
         source->Play();
         AudioSystem::Current().Step(0.01f);
     };
+    // The mixer keeps a few records in circulation, and gets them back only as it mixes.
+    for (int i = 0; i < 3; ++i) {
+        replay();
+        device.ReadMix(0.01f);
+    }
     EXPECT_EQ(CountAllocations(replay), 0);
 }
 
