@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/services/hooks.h"
-#include "core/variables/variables_manager.h"
 
 namespace Tessera::Core {
 
@@ -30,24 +29,21 @@ Ref<Component> TargetSceneObject::GetComponent(Ref<SceneObject> invoker, std::st
     return object ? object->GetComponent(typeName) : nullptr;
 }
 
-void TargetSceneObject::StartListeningVariableChanges(Ref<SceneObject> invoker) {
-    VariablesEvents& events = *VariablesManager::events;
-    const VariablesEvents::VarListener relay{&eventChangeVariable, &ChangeEvent::OnVariable};
-    if (target == Target::GlobalVariable) events.SetOnChangeGlobal(relay, global.name);
-    if (target == Target::LocalVariable) events.SetOnChangeLocal(relay, local.GetSceneObject(invoker), local.name);
-    if (target == Target::ListVariable) {
-        events.StartListenListAny({&eventChangeVariable, &ChangeEvent::OnList}, list.GetSceneObject(invoker));
+std::optional<Variable::VarType> TargetSceneObject::VariableKind() const {
+    switch (target) {
+        case Target::LocalVariable: return Variable::VarType::LocalVariable;
+        case Target::GlobalVariable: return Variable::VarType::GlobalVariable;
+        case Target::ListVariable: return Variable::VarType::ListVariable;
+        default: return {};
     }
 }
 
+void TargetSceneObject::StartListeningVariableChanges(Ref<SceneObject> invoker) {
+    if (const auto kind = VariableKind()) eventChangeVariable.StartListening(*this, *kind, invoker);
+}
+
 void TargetSceneObject::StopListeningVariableChanges(Ref<SceneObject> invoker) {
-    VariablesEvents& events = *VariablesManager::events;
-    const VariablesEvents::VarListener relay{&eventChangeVariable, &ChangeEvent::OnVariable};
-    if (target == Target::GlobalVariable) events.RemoveChangeGlobal(relay, global.name);
-    if (target == Target::LocalVariable) events.RemoveChangeLocal(relay, local.GetSceneObject(invoker), local.name);
-    if (target == Target::ListVariable) {
-        events.StopListenListAny({&eventChangeVariable, &ChangeEvent::OnList}, list.GetSceneObject(invoker));
-    }
+    if (const auto kind = VariableKind()) eventChangeVariable.StopListening(*this, *kind, invoker);
 }
 
 std::string TargetSceneObject::ToString() const {

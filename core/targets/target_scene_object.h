@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/variables/helper_variables.h"
-#include "platform/base/event.h"
+#include "core/targets/variable_change_event.h"
 #include "platform/scene/transform.h"
 
 namespace Tessera::Core {
@@ -9,16 +8,7 @@ namespace Tessera::Core {
 /// A field that names a scene object. Everything gives nothing when it names none just now.
 struct TargetSceneObject : VariableReferences {
     enum class Target { Player, Camera, Invoker, SceneObject, LocalVariable, ListVariable, GlobalVariable };
-
-    /// An event that can itself listen to a variable. A copy starts without listeners.
-    struct ChangeEvent : Tracked, Event<> {
-        ChangeEvent() = default;
-        ChangeEvent(const ChangeEvent&) : Tracked(), Event() {}
-        ChangeEvent& operator=(const ChangeEvent&) { return *this; }
-
-        void OnVariable(std::string_view) { Invoke(); }
-        void OnList(int, const Value&, const Value&) { Invoke(); }
-    };
+    using ChangeEvent = VariableChangeEvent;
 
     TargetSceneObject() = default;
     explicit TargetSceneObject(Target target) : target(target) {}
@@ -50,6 +40,9 @@ struct TargetSceneObject : VariableReferences {
     std::string ToString() const;
 
     void Describe(Fields& fields);
+
+private:
+    std::optional<Variable::VarType> VariableKind() const;
 };
 
 }  // namespace Tessera::Core

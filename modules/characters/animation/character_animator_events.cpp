@@ -1,0 +1,38 @@
+#include "modules/characters/animation/character_animator_events.h"
+
+#include "core/services/coroutines_manager.h"
+
+namespace Tessera::Characters {
+namespace {
+
+using Constraint = CharacterLocomotion::ANIM_CONSTRAINT;
+
+constexpr float LEAST_STEP_WEIGHT = 0.4f;
+
+Routine HoldConstraint(Ref<Character> character, Constraint constraint, float timeout) {
+    character->characterLocomotion.SetAnimatorConstraint(constraint);
+    co_yield WaitSeconds{timeout};
+    if (character) character->characterLocomotion.SetAnimatorConstraint(Constraint::NONE);
+}
+
+}  // namespace
+
+void CharacterAnimatorEvents::Constrain(Constraint constraint, float timeout) {
+    // On the host, so that it is lifted even if the model is hidden or replaced meanwhile.
+    if (character) CoroutinesManager::Run(HoldConstraint(character, constraint, timeout));
+}
+
+void CharacterAnimatorEvents::Step(CharacterLocomotion::STEP step, float weight) {
+    if (character && weight >= LEAST_STEP_WEIGHT) character->onStep.Invoke(step);
+}
+
+void CharacterAnimatorEvents::DescribeMethods(Methods& methods) {
+    Component::DescribeMethods(methods);
+    methods("Event_KeepPosition", this, &CharacterAnimatorEvents::Event_KeepPosition);
+    methods("Event_KeepMovement", this, &CharacterAnimatorEvents::Event_KeepMovement);
+    methods("Event_BothSteps", this, &CharacterAnimatorEvents::Event_BothSteps);
+    methods("Event_LeftStep", this, &CharacterAnimatorEvents::Event_LeftStep);
+    methods("Event_RightStep", this, &CharacterAnimatorEvents::Event_RightStep);
+}
+
+}  // namespace Tessera::Characters
