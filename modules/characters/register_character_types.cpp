@@ -12,7 +12,8 @@ namespace Tessera::Characters {
 
 void RegisterCharacterTypes(Registry& registry) {
     registry.Add<Character, NavigationMarker>();
-    registry.Add<CharacterAnimator, CharacterAnimatorEvents, CharacterAttachments, CharacterState, AnimationClipGroup>();
+    registry
+        .Add<CharacterAnimator, CharacterAnimatorEvents, CharacterAttachments, CharacterState, AnimationClipGroup>();
     registry.Add<CharacterHeadTrack, CharacterFootIK, CharacterHandIK>();
 }
 

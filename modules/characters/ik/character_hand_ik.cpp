@@ -63,7 +63,8 @@ void CharacterHandIK::Hand::Update(IkTargets& targets) {
 
     const float t = Ease((Time::Now() - changeTime) / targetTime);
     currentWeight = Lerp(currentWeight, targetReach ? 1.0f : 0.0f, t);
-    currentPosition = targetReach ? SphericalLerp(currentPosition, targetPosition, Ease(t / targetTime)) : targetPosition;
+    currentPosition =
+        targetReach ? SphericalLerp(currentPosition, targetPosition, Ease(t / targetTime)) : targetPosition;
 
     targets[handIK].position = currentPosition;
     targets[handIK].positionWeight = currentWeight;

@@ -28,7 +28,8 @@ void CharacterHeadTrack::Retarget(Target target, float headSpeed) {
 Vector3 CharacterHeadTrack::PointAhead() const {
     const Vector3 forward = character->GetTransform().Forward();
     const Vector3 aim = character->characterLocomotion.GetAimDirection();
-    const bool followsAim = characterAnimator->useSmartHeadIK && !IsZero(aim) && Angle(aim, forward) <= VISION_ANGLE / 2;
+    const bool followsAim =
+        characterAnimator->useSmartHeadIK && !IsZero(aim) && Angle(aim, forward) <= VISION_ANGLE / 2;
     return characterAnimator->GetHeadTransform()->Position() + (followsAim ? Normalized(aim) : forward) * AIM_DISTANCE;
 }
 

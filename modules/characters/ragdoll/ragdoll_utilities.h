@@ -29,6 +29,7 @@ BoundingBox GetBounds(const Transform& origin, std::span<const Ref<Transform>> p
 BoundingBox ProportionalBounds(BoundingBox bounds);
 /// Cuts a box in the space of `relativeTo` across its longest side, at `clipTransform`. With `below` it is the lower
 /// part that is cut away, else the upper.
-BoundingBox Clip(BoundingBox bounds, const Transform& relativeTo, const Transform& clipTransform, Vector3 up, bool below);
+BoundingBox Clip(BoundingBox bounds, const Transform& relativeTo, const Transform& clipTransform, Vector3 up,
+                 bool below);
 
 }  // namespace Tessera::Characters::RagdollUtilities
