@@ -27,6 +27,12 @@ public:
         return found;
     }
 
+    /// The same, and nothing while no object is hooked.
+    template <class C>
+    static Ref<C> Find() {
+        return *instance ? (*instance)->template Get<C>() : nullptr;
+    }
+
     void Created() override { *instance = static_cast<T*>(this); }
 
 private:

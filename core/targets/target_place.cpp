@@ -19,12 +19,15 @@ Ref<SceneObject> ObjectIn(const auto& variable, Ref<SceneObject> invoker) {
     return variable.Get(invoker).template IfRef<SceneObject>();
 }
 
-Vector3 PointIn(const auto& variable, Ref<SceneObject> invoker) {
+std::optional<Vector3> PointIn(const auto& variable, Ref<SceneObject> invoker) {
     const DataType type = variable.GetDataType(invoker);
-    if (type != DataType::Vector2 && type != DataType::Vector3) return PositionOf(ObjectIn(variable, invoker));
+    if (type != DataType::Vector2 && type != DataType::Vector3) {
+        const Ref<SceneObject> object = ObjectIn(variable, invoker);
+        return object ? std::optional(PositionOf(object)) : std::nullopt;
+    }
     const Value value = variable.Get(invoker);
-    if (const Vector2* flat = value.If<Vector2>()) return {*flat, 0};
-    return value.If<Vector3>() ? value.As<Vector3>() : Vector3();
+    if (const Vector2* flat = value.If<Vector2>()) return Vector3(*flat, 0);
+    return value.If<Vector3>() ? std::optional(value.As<Vector3>()) : std::nullopt;
 }
 
 }  // namespace
@@ -41,10 +44,14 @@ void TargetPlace::Describe(Fields& fields) {
 }
 
 Vector3 TargetPosition::GetPosition(Ref<SceneObject> invoker, Space offsetSpace) const {
+    return FindPosition(invoker, offsetSpace).value_or(Vector3());
+}
+
+std::optional<Vector3> TargetPosition::FindPosition(Ref<SceneObject> invoker, Space offsetSpace) const {
     switch (target) {
-        case Target::Player: return OffsetFrom(HookPlayer::HookedObject(), offsetSpace).value_or(Vector3());
-        case Target::Camera: return OffsetFrom(HookCamera::HookedObject(), offsetSpace).value_or(Vector3());
-        case Target::Transform: return OffsetFrom(TransformObject(), offsetSpace).value_or(Vector3());
+        case Target::Player: return OffsetFrom(HookPlayer::HookedObject(), offsetSpace);
+        case Target::Camera: return OffsetFrom(HookCamera::HookedObject(), offsetSpace);
+        case Target::Transform: return OffsetFrom(TransformObject(), offsetSpace);
         case Target::Invoker: return PositionOf(invoker) + offset;
         case Target::Position: return targetPosition;
         case Target::LocalVariable: return PointIn(local, invoker);
@@ -102,9 +109,9 @@ std::optional<Vector3> TargetDirection::PointToFace(Ref<SceneObject> invoker, Sp
         case Target::Camera: return OffsetFrom(HookCamera::HookedObject(), offsetSpace);
         case Target::Transform: return OffsetFrom(TransformObject(), offsetSpace);
         case Target::Point: return targetPoint;
-        case Target::LocalVariable: return PointIn(local, invoker);
-        case Target::GlobalVariable: return PointIn(global, invoker);
-        case Target::ListVariable: return PointIn(list, invoker);
+        case Target::LocalVariable: return PointIn(local, invoker).value_or(Vector3());
+        case Target::GlobalVariable: return PointIn(global, invoker).value_or(Vector3());
+        case Target::ListVariable: return PointIn(list, invoker).value_or(Vector3());
         default: return {};
     }
 }

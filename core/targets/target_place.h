@@ -31,7 +31,9 @@ struct TargetPosition : TargetPlace {
     Target target = Target::Position;
     Vector3 targetPosition;
 
-    /// Zero when it names nothing just now. The invoker's offset is always in world space.
+    /// Nothing when it names nothing just now. The invoker's offset is always in world space.
+    std::optional<Vector3> FindPosition(Ref<SceneObject> invoker, Space offsetSpace = Space::World) const;
+    /// The same, with zero for nothing.
     Vector3 GetPosition(Ref<SceneObject> invoker, Space offsetSpace = Space::World) const;
     /// That of the player, the transform or the object in a variable. In every other case the invoker's.
     Quaternion GetRotation(Ref<SceneObject> invoker) const;
