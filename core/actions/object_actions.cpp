@@ -11,9 +11,9 @@ namespace {
 
 /// The engine's own fixtures, which `ActionEnableComponent` leaves alone. An authored call of `SetEnabled` reaches
 /// them.
-constexpr std::string_view FIXTURES[] = {"Transform",   "RectTransform", "Rigidbody",       "CharacterJoint",
-                                         "Camera",      "Light",         "ReflectionProbe", "Canvas",
-                                         "CanvasGroup", "AudioListener", "Director",        "VideoPlayer"};
+constexpr std::string_view FIXTURES[] = {
+    "Transform",       "RectTransform", "Rigidbody",   "CharacterJoint", "NavigationAgent", "Camera",     "Light",
+    "ReflectionProbe", "Canvas",        "CanvasGroup", "AudioListener",  "Director",        "VideoPlayer"};
 
 bool IsFixture(const Component& component) { return std::ranges::count(FIXTURES, component.Type().name) > 0; }
 

@@ -5,6 +5,12 @@
 
 namespace Tessera::Core {
 
+/// Fires once, before its first frame.
+class IgniterStart : public Igniter {
+public:
+    void FirstFrame() override { ExecuteTrigger(); }
+};
+
 /// Fires each time it is enabled.
 class IgniterEnabled : public Igniter {
 public:

@@ -1,6 +1,6 @@
 #include "core/runtime/trigger.h"
 
-#include "core/igniters/igniter_start.h"
+#include "core/igniters/lifecycle_igniters.h"
 #include "core/services/event_system_manager.h"
 #include "core/services/hooks.h"
 #include "platform/scene/instantiate.h"

@@ -96,9 +96,10 @@ void SaveLoadManager::Load(int profile, Listener<> callback) {
     Start(LoadRoutine(profile, std::move(callback)));
 }
 
-void SaveLoadManager::LoadLast(Listener<> callback) {
+bool SaveLoadManager::LoadLast(Listener<> callback) {
     const int profile = savesData.GetLastSave();
     if (profile >= 0) Load(profile, std::move(callback));
+    return profile >= 0;
 }
 
 Routine SaveLoadManager::LoadRoutine(int profile, Listener<> callback) {

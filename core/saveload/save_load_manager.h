@@ -37,8 +37,8 @@ public:
     /// Spans frames when it restores scenes; otherwise it has finished when it returns. It always finishes: a record
     /// that cannot be used is logged, and its participant stays reset.
     void Load(int profile, Listener<> callback = {});
-    /// Does nothing, not even call back, when no profile has been saved.
-    void LoadLast(Listener<> callback = {});
+    /// False, and it does not call back, when no profile has been saved.
+    bool LoadLast(Listener<> callback = {});
     void DeleteProfile(int profile);
 
     void SetCurrentProfile(int profile);

@@ -48,9 +48,8 @@ TEST(StockConditions, EachGivesItsAnswer) {
         {"HasSaveGame", R"("profile": 2)", true},
         {"HasSaveGame", "", false},
     };
-    World world({.shipped = {"Tessera/provider.tessera.default.json"},
-                 .files = {OneOfEachVariable(), Picture(), {"Scenes/Field.json", R"({"objects": []})"}},
-                 .scene = "Field"});
+    World world(
+        {.shipped = {SAVE_PROVIDER}, .files = {OneOfEachVariable(), Picture(), SceneFile("Field")}, .scene = "Field"});
     SaveLoadManager::Instance()->Save(2);
     const std::string objects =
         Joined(Thing("Tank", Verb("Rigidbody", R"("$id": "body", "isKinematic": true)"), R"("tag": "Enemy")"),

@@ -1,4 +1,4 @@
-#include "core/igniters/igniter_start.h"
+#include "core/igniters/lifecycle_igniters.h"
 #include "platform/scene/instantiate.h"
 #include "platform/scene/search.h"
 #include "tests/core/logic.h"

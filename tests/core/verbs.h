@@ -32,6 +32,18 @@ inline WorldOptions::File Picture() {
             R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)"};
 }
 
+/// A scene's file, from objects with commas between.
+inline WorldOptions::File SceneFile(std::string_view name, std::string_view objects = {}) {
+    return {fmt::format("Scenes/{}.json", name), fmt::format(R"({{"objects": [{}]}})", objects)};
+}
+
+inline WorldOptions::File GeneralSettings(std::string_view fields) {
+    return {"Tessera/Databases/DatabaseGeneral.json", Verb("DatabaseGeneral", fields)};
+}
+
+/// For `WorldOptions::shipped`: what saving needs.
+inline const std::string SAVE_PROVIDER = "Tessera/provider.tessera.default.json";
+
 inline Value Global(std::string_view name) { return VariablesManager::GetGlobal(name); }
 
 /// The names of the objects in the list on `holder`, run together.

@@ -156,9 +156,7 @@ TEST(EventIgniters, EachKindOfVariableIsFollowed) {
 }
 
 TEST(EventIgniters, ASaveFiresAtOnceAndALoadAFrameLater) {
-    World world(
-        {.shipped = {"Tessera/provider.tessera.default.json"},
-         .files = {{"Tessera/Databases/DatabaseGeneral.json", Verb("DatabaseGeneral", R"("saveScenes": false)")}}});
+    World world({.shipped = {SAVE_PROVIDER}, .files = {GeneralSettings(R"("saveScenes": false)")}});
     world.Add(Joined(Thing("Saved", LoggingTrigger(Verb("IgniterOnSave"))),
                      Thing("Loaded", LoggingTrigger(Verb("IgniterOnLoad")))));
     world.Step();
