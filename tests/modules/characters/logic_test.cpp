@@ -178,7 +178,7 @@ TEST(CharacterConditions, AnswerForACharacterAndForNone) {
 /// The hero, and a trigger that logs its invoker whenever that igniter fires for the hero.
 std::string Watched(std::string_view type, std::string_view fields) {
     const std::string igniter =
-        fmt::format(R"({{"$type": "{}", "character": {{"character": "@hero"}}, {}}})", type, fields);
+        fmt::format(R"({{"$type": "{}", "character": {{"target": "Character", "character": "@hero"}}, {}}})", type, fields);
     return Joined(Hero(R"("jumpTimes": 2)"), Floor(),
                   fmt::format(R"({{"components": [{}]}})", LoggingTrigger(igniter)));
 }
