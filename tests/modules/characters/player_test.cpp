@@ -85,7 +85,8 @@ TEST(Player, CoastsToAFullStopAndHeedsNoInputWithoutControl) {
 
 TEST(Player, ATouchOnAControlDoesNotSendItWalking) {
     Stage stage(Joined(Player(), Floor(), CAMERA, R"({"components": [{"$type": "Canvas"}], "children": [
-        {"name": "Panel", "components": [{"$type": "RectTransform", "anchor": "Left"}, {"$type": "Image"}]}]})"));
+        {"name": "Panel", "components": [{"$type": "RectTransform", "anchor": "Left", "size": [99, 99]},
+                                         {"$type": "Image"}]}]})"));
     stage.Do(R"({"$type": "ActionPlayerMovementInput", "inputType": "PointAndClick"})");
     stage.Step(2);
     Tap(stage, "Panel");
