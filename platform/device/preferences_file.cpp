@@ -81,7 +81,8 @@ TextMap<PreferencesFile::Entry> ReadEntries(const std::string& path) {
     if (database.Step(check) && TextAt(check, 0) != "ok") throw Damaged(TextAt(check, 0));
 
     TextMap<PreferencesFile::Entry> entries;
-    if (!database.Step(database.Prepare("SELECT 1 FROM sqlite_master"))) return entries;
+    // A first commit that never ended leaves an empty file. Any other has to hold our table.
+    if (std::error_code error; fs::is_empty(path, error)) return entries;
     const Statement rows = database.Prepare("SELECT key, value FROM preferences");
     while (database.Step(rows)) entries[TextAt(rows, 0)] = EntryAt(rows, 1);
     return entries;
@@ -111,7 +112,9 @@ void PreferencesFile::Lock() {
 
 TextMap<PreferencesFile::Entry> PreferencesFile::Read() {
     try {
-        if (std::error_code error; fs::exists(path, error)) return ReadEntries(path);
+        std::error_code error;
+        if (fs::exists(path, error)) return ReadEntries(path);
+        if (error) throw Error(error.message());  // It may well be there, and must not be taken for a first run.
     } catch (const Damaged& damage) {
         SetAside(damage.what());
     } catch (const Error& error) {
