@@ -9,7 +9,9 @@ namespace Tessera::Cameras {
 namespace {
 
 Vector3 SlerpDirection(Vector3 from, Vector3 to, float t) {
-    return Slerp(Quaternion(), FromToRotation(from, to), t) * from;
+    // Any way round is as short for an about-turn, and one over the top would flip the picture.
+    const Vector3 axis = glm::cross(from, to);
+    return AngleAxis(Angle(from, to) * t, IsZero(axis) ? LookRotation(from) * UP : axis) * from;
 }
 
 void UpdateLens(const ICameraMotorType& motor, float progress) {
@@ -95,6 +97,8 @@ void CameraController::UpdateRotation(ICameraMotorType& motor, float progress) {
     if (progress < 1) {
         direction = SlerpDirection(transitionInitDirection, direction, progress);
     } else if (motor.UseSmoothRotation()) {
+        // Pulling straight back only shortens the forward direction, and would never turn it.
+        if (Approximately(direction, -GetTransform().Forward())) direction = GetTransform().Right();
         direction = SmoothDamp(GetTransform().Forward(), direction, cameraSmoothTime.rotationVelocity,
                                cameraSmoothTime.rotationDuration, Time::Delta());
     }

@@ -58,6 +58,7 @@ bool PerceptronSight::CheckCanSee(const SceneObject& target, Vector3 sightTarget
     // From the way the body faces, wherever the head is turned.
     if (Angle(observer.GetTransform().Forward(), toTarget) > observer.fieldOfView / 2) return false;
 
+    ++raysCast;
     const QueryFilter solid{observer.sightLayerMask, TriggerRule::Ignore};
     const std::optional<CastHit> hit = Physics::Raycast({origin, toTarget}, observer.visionDistance, solid);
     return hit && &hit->collider->Owner() == &target;

@@ -48,12 +48,15 @@ public:
     bool CanSee(Ref<SceneObject> target);
     /// Looks toward `sightTarget`. The collider has to be on `target` itself; one on a child or a parent hides it.
     bool CheckCanSee(const SceneObject& target, Vector3 sightTarget);
+    /// What looking has cost so far.
+    std::int64_t RaysCast() const { return raysCast; }
 
     void BindPerception(Perception& owner) override;
     void PhysicsStep() override;
 
 private:
     Ref<Transform> eyes;
+    std::int64_t raysCast = 0;
     /// The copy of `trackers` that a step walks. It is kept only for its memory.
     std::vector<Trackers::Entry> stepped;
 };

@@ -38,6 +38,7 @@ void CameraMotorTypeAdventure::EnableMotor() {
         const Vector2 angles = YawAndPitch(InitialRotation(*followed));
         targetRotationX = angles.x + HALF_TURN;
         targetRotationY = angles.y;
+        recoverSpeedX = recoverSpeedY = 0;
         GetTransform().SetPose(followed->Position() + targetOffset, WantedRotation());
     }
     motorEnabled = true;

@@ -3,7 +3,7 @@
 #include "core/services/hooks.h"
 #include "modules/camera/camera_controller.h"
 #include "modules/characters/animation/character_animator.h"
-#include "modules/characters/character.h"
+#include "modules/characters/player_character.h"
 #include "platform/scene/game_time.h"
 
 namespace Tessera::Cameras {
@@ -59,7 +59,7 @@ Vector3 CameraMotorTypeFirstPerson::Headbob() const {
 
 Vector3 CameraMotorTypeFirstPerson::GetDirection(const CameraController& camera, bool withoutSmoothing) {
     if (HookPlayer::Instance()) {
-        const Ref<Character> player = HookPlayer::Find<Character>();
+        const Ref<PlayerCharacter> player = HookPlayer::Find<PlayerCharacter>();
         if (!player || !player->IsControllable()) return camera.GetTransform().Forward();
         if (withoutSmoothing) return DirectionOf(YawAndPitch(player->GetTransform().Rotation()));
     }

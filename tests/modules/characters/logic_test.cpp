@@ -177,8 +177,8 @@ TEST(CharacterConditions, AnswerForACharacterAndForNone) {
 
 /// The hero, and a trigger that logs its invoker whenever that igniter fires for the hero.
 std::string Watched(std::string_view type, std::string_view fields) {
-    const std::string igniter =
-        fmt::format(R"({{"$type": "{}", "character": {{"target": "Character", "character": "@hero"}}, {}}})", type, fields);
+    const std::string igniter = fmt::format(
+        R"({{"$type": "{}", "character": {{"target": "Character", "character": "@hero"}}, {}}})", type, fields);
     return Joined(Hero(R"("jumpTimes": 2)"), Floor(),
                   fmt::format(R"({{"components": [{}]}})", LoggingTrigger(igniter)));
 }
