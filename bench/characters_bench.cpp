@@ -7,16 +7,13 @@ namespace Bench {
 namespace {
 
 /// Each runs in a small circle of its own, so that it can go on for any number of frames.
-void AddRunners(World& world, int count) {
-    world.Add(Block({0, -0.5f, 0}, {200, 1, 200}));
-    for (int i = 0; i < count; ++i)
-        world.Add(Hero({}, fmt::format(R"("position": [{}, 0, {}],)", i % 10 * 6, i / 10 * 6)));
-}
-
 class Crowd {
 public:
     explicit Crowd(int count) {
-        AddRunners(world, count);
+        world.Add(Block({0, -0.5f, 0}, {200, 1, 200}));
+        for (int i = 0; i < count; ++i) {
+            world.Add(Hero({}, fmt::format(R"("position": [{}, 0, {}],)", i % 10 * 6, i / 10 * 6)));
+        }
         runners = FindComponentsOfType<Character>();
         for (int i = 0; i < 120; ++i) Step();
     }
