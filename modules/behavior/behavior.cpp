@@ -95,8 +95,8 @@ void Behavior::Disabled() {
     if (Owner().IsActiveInScene()) return;
     wasSwitchedOff = true;
     // It may be one of our own tasks that switched us off, and that gets to do the rest of its instant actions.
-    for (const auto& [id, entry] : states) {
-        if (entry.actions) CoroutinesManager::Run(DismissAtEndOfFrame(entry.actions, this));
+    for (auto& [id, entry] : states) {
+        if (entry.actions) CoroutinesManager::Run(DismissAtEndOfFrame(std::exchange(entry.actions, {}), this));
     }
     ResetState();
 }

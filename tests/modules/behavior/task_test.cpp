@@ -114,6 +114,16 @@ TEST(BehaviorTask, APooledAgentStartsOverInTheNextLevel) {
     EXPECT_EQ(world.SaidWithin(1), "hello<>");
 }
 
+TEST(BehaviorTask, OneThatIsAboutToStartDoesNotOnceItsAgentIsSwitchedOff) {
+    TaskWorld world;
+    const Agent& agent = AddAgent(world, Task(SLOW));
+    world.Step();
+    ASSERT_EQ(world.LiveLists(), 1);
+    agent.Owner().SetActive(false);
+    EXPECT_EQ(world.SaidWithin(1), "");
+    EXPECT_EQ(world.LiveLists(), 0);
+}
+
 TEST(BehaviorTask, OneThatRemovesItsOwnAgentGoesOn) {
     const struct {
         std::string removal, said;
