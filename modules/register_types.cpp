@@ -3,6 +3,7 @@
 #include "modules/behavior/register_behavior_types.h"
 #include "modules/camera/register_camera_types.h"
 #include "modules/characters/register_character_types.h"
+#include "modules/stats/register_stats_types.h"
 
 namespace Tessera::Modules {
 
@@ -10,6 +11,7 @@ void RegisterTypes(Platform::Registry& registry) {
     Characters::RegisterCharacterTypes(registry);
     Cameras::RegisterCameraTypes(registry);
     Behavior::RegisterBehaviorTypes(registry);
+    RegisterStatsTypes(registry);
 }
 
 }  // namespace Tessera::Modules

@@ -1,0 +1,22 @@
+#include "modules/stats/register_stats_types.h"
+
+#include "modules/stats/database_stats.h"
+#include "modules/stats/logic/change_actions.h"
+#include "modules/stats/logic/report_actions.h"
+#include "modules/stats/logic/stats_conditions.h"
+#include "modules/stats/logic/stats_igniters.h"
+#include "platform/object/registry.h"
+
+namespace Tessera {
+
+void RegisterStatsTypes(Registry& registry) {
+    registry.Add<DatabaseStats, StatsAsset, AttrsAsset, StatusEffectsAsset>();
+    registry.Add<Stats, StatAsset, AttrAsset, StatusEffectAsset, FormulaAsset>();
+    registry.Add<ActionChangeAttribute, ActionChangeStat, ActionStatModifier, ActionStatusEffect>();
+    registry.Add<ActionDebugAttribute, ActionDebugStat, ActionDebugFormula>();
+    registry.Add<ActionSyncAttrVariable, ActionSyncStatVariable>();
+    registry.Add<ConditionAttr, ConditionStat, ConditionFormula, ConditionStatusEffect>();
+    registry.Add<IgniterAttrChange, IgniterStatChange>();
+}
+
+}  // namespace Tessera
