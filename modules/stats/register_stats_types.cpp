@@ -5,6 +5,8 @@
 #include "modules/stats/logic/report_actions.h"
 #include "modules/stats/logic/stats_conditions.h"
 #include "modules/stats/logic/stats_igniters.h"
+#include "modules/stats/ui/status_effect_widgets.h"
+#include "modules/stats/ui/value_widgets.h"
 #include "platform/object/registry.h"
 
 namespace Tessera {
@@ -17,6 +19,7 @@ void RegisterStatsTypes(Registry& registry) {
     registry.Add<ActionSyncAttrVariable, ActionSyncStatVariable>();
     registry.Add<ConditionAttr, ConditionStat, ConditionFormula, ConditionStatusEffect>();
     registry.Add<IgniterAttrChange, IgniterStatChange>();
+    registry.Add<StatUI, AttributeUI, StatusEffectUI, StatusEffectsUI>();
 }
 
 }  // namespace Tessera

@@ -30,7 +30,7 @@ public:
         enum class Operation { Add, Remove, Change };
 
         std::string name;
-        Operation operation;
+        Operation operation = Operation::Change;
     };
 
     using Callback = Listener<const EventArgs&>;

@@ -4,8 +4,6 @@
 
 namespace Tessera {
 
-using Operation = Stats::EventArgs::Operation;
-
 void Stats::AddStatusEffect(Ref<StatusEffectAsset> statusEffect, bool informCallbacks) {
     if (!statusEffect) return;
     RequireInit();
@@ -16,13 +14,14 @@ void Stats::AddStatusEffect(Ref<StatusEffectAsset> statusEffect, bool informCall
     const StatusStack stack = RequireStack(statusEffect);
     stack->listStatus.push_back(entry);
     entry->OnStart(Owner());
-    if (informCallbacks) AnnounceEffect(*stack, Operation::Add);
+    if (informCallbacks) AnnounceEffect(*stack, EventArgs::Operation::Add);
 }
 
 void Stats::RemoveStatusEffect(Ref<StatusEffectAsset> statusEffect, bool informCallbacks) {
     if (!HasStatusEffect(statusEffect)) return;
     const StatusStack stack = runtimeStefsData.At(statusEffect->uniqueID);
-    if (EndEntry(*stack, stack->listStatus.front()) && informCallbacks) AnnounceEffect(*stack, Operation::Remove);
+    if (EndEntry(*stack, stack->listStatus.front()) && informCallbacks)
+        AnnounceEffect(*stack, EventArgs::Operation::Remove);
 }
 
 void Stats::RemoveStatusEffect(StatusEffect::Type type, bool informCallbacks) {
@@ -35,7 +34,7 @@ void Stats::RemoveStatusEffect(StatusEffect::Type type, bool informCallbacks) {
         for (const StatusEntry& entry : std::vector(stack->listStatus)) EndEntry(*stack, entry);
     }
     if (!informCallbacks) return;
-    for (const StatusStack& stack : stacks) AnnounceEffect(*stack, Operation::Remove);
+    for (const StatusStack& stack : stacks) AnnounceEffect(*stack, EventArgs::Operation::Remove);
 }
 
 bool Stats::HasStatusEffect(Ref<StatusEffectAsset> statusEffect, int amount) const {
@@ -68,7 +67,7 @@ void Stats::StepStack(RuntimeStefData& stack) {
         steppedEntries = stack.listStatus;
         for (const StatusEntry& entry : steppedEntries) {
             if (Time::Now() <= entry->time + definition.duration) break;
-            if (EndEntry(stack, entry)) AnnounceEffect(stack, Operation::Remove);
+            if (EndEntry(stack, entry)) AnnounceEffect(stack, EventArgs::Operation::Remove);
         }
     }
     steppedEntries = stack.listStatus;
@@ -89,7 +88,7 @@ bool Stats::EndEntry(RuntimeStefData& stack, StatusEntry entry) {
     return true;
 }
 
-void Stats::AnnounceEffect(const RuntimeStefData& stack, Operation operation) const {
+void Stats::AnnounceEffect(const RuntimeStefData& stack, EventArgs::Operation operation) const {
     onChangeStef.Invoke({stack.Definition().uniqueName, operation});
 }
 

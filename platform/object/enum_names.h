@@ -8,7 +8,9 @@
 
 namespace Platform {
 
-/// Names are found for the values from 0 to this. Specialise it for an enumeration that goes higher.
+/// Names are found for the values between these two. Specialise them for an enumeration that goes further.
+template <class Enum>
+inline constexpr int SMALLEST_ENUM_VALUE = 0;
 template <class Enum>
 inline constexpr int LARGEST_ENUM_VALUE = 63;
 
@@ -17,9 +19,11 @@ class EnumNames {
 public:
     template <class Enum>
     static const EnumNames& Of() {
-        static const EnumNames names([]<int... Numbers>(std::integer_sequence<int, Numbers...>) {
-            return Spell<static_cast<Enum>(Numbers)...>();
-        }(std::make_integer_sequence<int, LARGEST_ENUM_VALUE<Enum> + 1>()));
+        constexpr int FIRST = SMALLEST_ENUM_VALUE<Enum>;
+        static const EnumNames names(
+            FIRST, []<int... Steps>(std::integer_sequence<int, Steps...>) {
+                return Spell<static_cast<Enum>(FIRST + Steps)...>();
+            }(std::make_integer_sequence<int, LARGEST_ENUM_VALUE<Enum> - FIRST + 1>()));
         return names;
     }
 
@@ -35,8 +39,10 @@ private:
         return __PRETTY_FUNCTION__;
     }
 
-    explicit EnumNames(std::string_view spelling);
+    EnumNames(int first, std::string_view spelling);
 
+    /// The number that the first name stands for.
+    int first;
     std::vector<std::string_view> names;
 };
 
