@@ -12,6 +12,9 @@ namespace {
 
 using Data = Formula::FormulaData;
 
+/// Each die is rolled, and their count may come from a stat or a saved variable: two billion would freeze the game.
+constexpr int MOST_DICE = 100'000;
+
 bool HasWhiteSpace(std::string_view text) {
     while (!text.empty()) {
         if (IsWhiteSpace(TakeCharacter(text))) return true;
@@ -83,6 +86,7 @@ std::string Rand(const Data& data, std::string_view arguments) {
 
 std::string Dice(const Data& data, std::string_view arguments) {
     const auto [rolls, sides] = WholeNumbers(data, arguments);
+    if (rolls > MOST_DICE) throw FormatError(fmt::format("{} dice are more than {}", rolls, MOST_DICE));
     std::int64_t sum = 0;
     for (int i = 0; i < rolls; ++i) sum += Random::Range(1, sides + 1);
     return std::to_string(sum);

@@ -70,6 +70,7 @@ private:
     // Objects and records, in content_reader_objects.cpp.
     void ReadObjects(const Json& list, FunctionRef<Ref<SceneObject>()> create);
     void ReadObject(const Json& json, SceneObject& object);
+    bool IsInside(std::string_view file) const;
     Scope ExpandTemplate(const Json& path, SceneObject& object);
     void ReadComponents(const Json& list, SceneObject& object);
     void ApplyChanges(const Job& changes);
@@ -93,7 +94,8 @@ private:
     bool isSecondReading = false;
     /// So that the second reading finds what the first one made.
     std::map<std::tuple<const IdScope*, const Json*, std::string_view>, Object*> madeInPlace;
-    std::vector<std::string> templatesBeingExpanded;
+    /// From each use of a template to where it is used. A stack would not do, since fields are read later.
+    std::map<Scope, Scope> users;
     int objectDepth = 0, madeCount = 0;
 };
 

@@ -105,10 +105,19 @@ void ContentReader::ReadObject(const Json& json, SceneObject& object) {
     });
 }
 
+bool ContentReader::IsInside(std::string_view file) const {
+    for (Scope outer = scope; outer->file != file;) {
+        const auto user = users.find(outer);
+        if (user == users.end()) return false;
+        outer = user->second;
+    }
+    return true;
+}
+
 ContentReader::Scope ContentReader::ExpandTemplate(const Json& path, SceneObject& object) {
     if (!Expect(path, Json::Kind::Text, "a template's path")) return {};
     const std::string file = path.text + ".json";
-    if (std::ranges::count(templatesBeingExpanded, file) > 0) {
+    if (IsInside(file)) {
         Mistake(fmt::format("the template {} contains itself", Json::Quote(path.text)));
         return {};
     }
@@ -118,9 +127,9 @@ ContentReader::Scope ContentReader::ExpandTemplate(const Json& path, SceneObject
         return {};
     }
 
-    templatesBeingExpanded.push_back(file);
-    const ScopeExit done([this] { templatesBeingExpanded.pop_back(); });
+    const Scope user = scope;
     const auto inside = EnterFile(file);
+    users[scope] = user;
     object.SetName(path.text.substr(path.text.rfind('/') + 1));
     ReadObject(*json, object);
     return scope;

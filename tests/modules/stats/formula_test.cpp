@@ -51,7 +51,7 @@ TEST_F(Formulas, VeryLargeAndVerySmallValuesKeepSevenDigits) {
 
 TEST_F(Formulas, MistakesReachTheCaller) {
     for (const char* text : {"min(2.5,3)", "min(1)", "max(1,9999999999)", "Stat[strength]", "stat[]", "this[other]",
-                             "stat[strength", "rand(1,max(2,3))", "max((1),2)", "min(1,\t2)"}) {
+                             "stat[strength", "rand(1,max(2,3))", "max((1),2)", "min(1,\t2)", "dice(2000000000,6)"}) {
         EXPECT_THROW(Calculate(text), FormatError) << text;
     }
     EXPECT_THROW(Calculate("stat[luck]"), NotFound);
