@@ -20,6 +20,11 @@ if(GUNSHIP_SANITIZE)
     add_compile_definitions(GUNSHIP_SANITIZE _GLIBCXX_ASSERTIONS)
 endif()
 
+if(GUNSHIP_FUZZ)
+    # Only the fuzzer is built with clang, and a warning that g++ never gave must not keep it from running.
+    add_compile_options(-fsanitize=fuzzer-no-link -Wno-error)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER
@@ -27,6 +32,8 @@ if(CCACHE)
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         add_compile_options(-fpch-preprocess)
+    else()
+        add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
     endif()
 endif()
 

@@ -15,9 +15,14 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
+# listed_packages [HEADINGS]: those of packages.txt, or of its sections whose heading matches the pattern.
+listed_packages() {
+    awk -v headings="${1:-.}" '/^#/ { wanted = $0 ~ headings } /^[a-z]/ && wanted' "$root/scripts/packages.txt"
+}
+
 install_project_packages() {
     local packages
-    mapfile -t packages < <(grep -E '^[a-z]' "$root/scripts/packages.txt")
+    mapfile -t packages < <(listed_packages)
     install_packages "${packages[@]}"
 }
 
