@@ -4,6 +4,7 @@
 #include "modules/camera/register_camera_types.h"
 #include "modules/characters/register_character_types.h"
 #include "modules/stats/register_stats_types.h"
+#include "modules/shooter/register_shooter_types.h"
 
 namespace Tessera::Modules {
 
@@ -12,6 +13,7 @@ void RegisterTypes(Platform::Registry& registry) {
     Cameras::RegisterCameraTypes(registry);
     Behavior::RegisterBehaviorTypes(registry);
     RegisterStatsTypes(registry);
+    Shooter::RegisterShooterTypes(registry);
 }
 
 }  // namespace Tessera::Modules

@@ -2,6 +2,7 @@
 
 #include "platform/object/methods.h"
 #include "platform/scene/instantiate.h"
+#include "platform/scene/transform.h"
 
 namespace Tessera::Pool {
 
@@ -11,6 +12,14 @@ Ref<SceneObject> PoolManager::Pick(Ref<SceneObject> templateObject) {
 
 Ref<SceneObject> PoolManager::Pick(Ref<PoolObject> poolObject) {
     return poolObject ? RequirePool(*poolObject).Get() : nullptr;
+}
+
+Ref<SceneObject> PoolManager::Pick(Ref<SceneObject> templateObject, Vector3 position, Quaternion rotation) {
+    if (!templateObject) return {};
+    const Ref<SceneObject> copy = RequirePool(*templateObject->GetOrAddComponent<PoolObject>()).Prepare();
+    copy->GetTransform().SetPose(position, rotation);
+    copy->SetActive(true);
+    return copy;
 }
 
 PoolManager::PoolData& PoolManager::RequirePool(PoolObject& poolObject) {
@@ -41,12 +50,17 @@ void PoolManager::PoolData::Rebuild() {
 }
 
 Ref<SceneObject> PoolManager::PoolData::Get() {
+    const Ref<SceneObject> copy = Prepare();
+    copy->SetActive(true);
+    return copy;
+}
+
+Ref<SceneObject> PoolManager::PoolData::Prepare() {
     if (instances.empty()) Rebuild();
     Ref<SceneObject> copy = FindFree();
     if (!copy) copy = AddCopy();
     // Its last user may have hung it on something else.
     if (copy->Parent() != container) copy->SetParent(container);
-    copy->SetActive(true);
     return copy;
 }
 

@@ -15,6 +15,8 @@ public:
     /// gets one. The template itself is switched off, and stays so.
     Ref<SceneObject> Pick(Ref<SceneObject> templateObject);
     Ref<SceneObject> Pick(Ref<PoolObject> poolObject);
+    /// The same, but the copy is in place before it wakes.
+    Ref<SceneObject> Pick(Ref<SceneObject> templateObject, Vector3 position, Quaternion rotation);
 
     /// Makes the pool ahead of its first use. Does nothing if it is there.
     void BuildPool(PoolObject& poolObject) { RequirePool(poolObject); }
@@ -33,6 +35,8 @@ private:
 
         void Rebuild();
         Ref<SceneObject> Get();
+        /// A copy that is still switched off.
+        Ref<SceneObject> Prepare();
         Ref<SceneObject> FindFree();
         Ref<SceneObject> AddCopy();
     };

@@ -94,6 +94,8 @@ public:
 
     /// Nothing unless the model is a humanoid.
     Ref<CharacterHeadTrack> GetHeadTracker();
+    /// Nothing without a model, and for a bone that it lacks.
+    Ref<Transform> Bone(HumanBone bone) const { return animator ? animator->Bone(bone) : nullptr; }
     /// Our own transform, when the model has no head.
     Ref<Transform> GetHeadTransform() const;
     /// Both give nothing without a model, and the second also while hand IK has never been on.
