@@ -1,6 +1,6 @@
 #include "platform/animation/look_at_constraint.h"
 
-#include "platform/object/fields.h"
+#include "platform/object/methods.h"
 
 namespace Platform {
 
@@ -15,6 +15,11 @@ void LookAtConstraint::Describe(Fields& fields) {
     fields("source", source);
     fields("weight", weight);
     fields("rotationOffset", rotationOffset);
+}
+
+void LookAtConstraint::DescribeMethods(Methods& methods) {
+    Component::DescribeMethods(methods);
+    methods("SetSource", [this](Ref<Component> on) { source = on ? &on->GetTransform() : nullptr; });
 }
 
 }  // namespace Platform

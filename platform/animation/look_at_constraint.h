@@ -16,6 +16,7 @@ public:
     void Created() override { atRest = GetTransform().LocalRotation(); }
     void LateStep() override;
     void Describe(Fields& fields) override;
+    void DescribeMethods(Methods& methods) override;
 
 private:
     Quaternion atRest;

@@ -72,7 +72,8 @@ void FieldReader::Read(const Json& json, FieldRef field) {
 }
 
 void FieldReader::ReadFields(const Json& json, FieldRef record, std::string_view typeName, Keys ownKeys) {
-    const bool isLongForm = json.Is(Kind::Object);
+    // A plain record has no $type, so one that comes with a $type is what its short form stands for.
+    const bool isLongForm = json.Is(Kind::Object) && (ownKeys.size() > 0 || !json.Find("$type"));
     std::size_t matched = 0;
     ForEachField(record, [&](const Field& field) {
         const Json* value = isLongForm ? json.Find(field.name) : field.isShortForm ? &json : nullptr;
@@ -82,7 +83,8 @@ void FieldReader::ReadFields(const Json& json, FieldRef record, std::string_view
         const auto inside = At(field.name);
         Read(*value, field.ref);
     });
-    if (!isLongForm && matched == 0) return Unexpected(json, fmt::format("a record of {}", typeName));
+    if (!isLongForm && matched == 0) Unexpected(json, fmt::format("a record of {}", typeName));
+    if (!isLongForm) return;
 
     for (const std::string_view key : ownKeys) matched += json.Find(key) != nullptr;
     if (matched >= json.keys.size()) return;

@@ -67,9 +67,10 @@ Ref<Object> Graph::SubjectOf(const GraphStep& step, const Value& result) const {
 }
 
 void Graph::Perform(const GraphStep& step, Value& result) const {
-    if (step.field.empty() && step.method.empty()) return;
+    const bool onlyFinds = step.field.empty() && step.method.empty();
+    if (onlyFinds && step.find.empty()) return;
     const Ref<Object> subject = SubjectOf(step, result);
-    if (!subject) return void(result = {});
+    if (!subject || onlyFinds) return void(result = subject);
     if (!step.field.empty()) {
         const FieldRef field = FindField(*subject, step.field);
         if (!field) throw NotFound(fmt::format("{} has no field \"{}\"", subject->Path(), step.field));

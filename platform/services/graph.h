@@ -19,7 +19,7 @@ struct GraphStep {
     bool realTime = false;
 
     /// Whose field or method: an object, or the first live component of the class `find`, or else the graph's own
-    /// object. A step whose subject is missing does nothing.
+    /// object. A step whose subject is missing does nothing, and one with only a `find` gives what it finds.
     Ref<Object> target;
     std::string find;
     std::string field, method;

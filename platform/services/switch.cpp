@@ -23,7 +23,7 @@ void Switch::Enabled() {
 void Switch::Announce() {
     if (onLook) onLook->SetActive(isOn);
     if (offLook) offLook->SetActive(!isOn);
-    onValueChanged.Invoke(isOn);
+    (isOn ? onTurnedOn : onTurnedOff).Invoke();
 }
 
 void Switch::Describe(Fields& fields) {
@@ -32,7 +32,8 @@ void Switch::Describe(Fields& fields) {
     fields("onLook", onLook);
     fields("offLook", offLook);
     fields("preference", preference);
-    fields("onValueChanged", onValueChanged);
+    fields("onTurnedOn", onTurnedOn);
+    fields("onTurnedOff", onTurnedOff);
 }
 
 }  // namespace Platform

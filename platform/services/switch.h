@@ -11,8 +11,8 @@ public:
     Ref<SceneObject> onLook, offLook;
     /// The preference that it is kept under, if any. Switches with one key show the same whenever they come up.
     std::string preference;
-    /// Raised at a change, and whenever it comes up.
-    AuthoredEvent<bool> onValueChanged;
+    /// One of them is raised at each change, and whenever it comes up.
+    AuthoredEvent<> onTurnedOn, onTurnedOff;
 
     bool IsOn() const { return isOn; }
     void SetOn(bool on);

@@ -18,15 +18,7 @@ std::string Terms::Translate(std::string_view text) {
 
 int Terms::Language() { return std::max(Preferences::GetInt(PREFERENCE), 0); }
 
-void Terms::SetLanguage(int language) {
-    Preferences::SetInt(PREFERENCE, language);
-    OnLanguageChanged().Invoke();
-}
-
-Event<>& Terms::OnLanguageChanged() {
-    static EngineLocal<Event<>> event;
-    return *event;
-}
+void Terms::SetLanguage(int language) { Preferences::SetInt(PREFERENCE, language); }
 
 void Terms::Describe(Fields& fields) { fields("table", table); }
 
@@ -36,13 +28,11 @@ void Terms::DescribeMethods(Methods& methods) {
     methods("SetLanguage", &SetLanguage);
 }
 
-void TranslatedText::FirstFrame() {
-    Terms::OnLanguageChanged().Add(this, &TranslatedText::Refresh);
-    Refresh();
-}
-
-void TranslatedText::Refresh() {
-    if (const Ref<Text> label = GetComponent<Text>()) label->SetText(Terms::Translate(label->text));
+void TranslatedText::LateStep() {
+    const Ref<Text> label = GetComponent<Text>();
+    if (!label || (label->text == text && language == Terms::Language())) return;
+    label->text = text = Terms::Translate(label->text);
+    language = Terms::Language();
 }
 
 }  // namespace Platform

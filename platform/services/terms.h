@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/base/event.h"
 #include "platform/object/asset.h"
 #include "platform/services/placed_service.h"
 
@@ -28,19 +27,20 @@ public:
     /// A column of the table.
     static int Language();
     static void SetLanguage(int language);
-    static Event<>& OnLanguageChanged();
 
     void Describe(Fields& fields) override;
     void DescribeMethods(Methods& methods) override;
 };
 
-/// Keeps the `Text` on its object in the current language.
+/// Keeps the `Text` on its object in the current language, whoever writes to it.
 class TranslatedText : public Component {
 public:
-    void FirstFrame() override;
+    void LateStep() override;
 
 private:
-    void Refresh();
+    /// As it was left last time.
+    std::string text;
+    int language = -1;
 };
 
 }  // namespace Platform

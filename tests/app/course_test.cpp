@@ -1,0 +1,151 @@
+#include <sstream>
+
+#include "game/flow/game_manager.h"
+#include "platform/audio/audio_mixer.h"
+#include "platform/base/files.h"
+#include "platform/content/assets.h"
+#include "platform/device/haptics.h"
+#include "platform/device/preferences.h"
+#include "platform/object/json.h"
+#include "platform/scene/game_time.h"
+#include "platform/services/app_events.h"
+#include "platform/services/feedback_player.h"
+#include "tests/app/pilot.h"
+
+namespace Testing {
+namespace {
+
+using Gunship::GameManager;
+
+struct Course : testing::Test {
+    void StartAt(int levelIndex, std::string_view title) {
+        Preferences::SetInt("CurrentLevel", levelIndex);
+        ASSERT_TRUE(pilot.Reaches("Title"));
+        pilot.Press("gameStartBtn");
+        ASSERT_TRUE(pilot.Reaches(title));
+    }
+
+    /// "Level Started 0"
+    std::vector<std::string> LevelEvents() const {
+        std::vector<std::string> events;
+        std::istringstream lines(ReadWholeFile(world.data / AppEvents::FILE_NAME).value());
+        for (std::string line; std::getline(lines, line);) {
+            const Json event = Json::Parse(line);
+            const Json* level = event.Find("parameters")->Find("levelID");
+            if (level) events.push_back(fmt::format("{} {}", event.Find("event")->text, level->number));
+        }
+        return events;
+    }
+
+    static int EnemiesLeft() { return GameManager::GetSoliderNum() + GameManager::GetArmorsNum(); }
+    float HealthBar() const { return world.Find("Bar").GetComponents<Image>().back()->FillAmount(); }
+
+    World world{WholeGame()};
+    Pilot pilot{world};
+};
+
+}  // namespace
+
+TEST_F(Course, TheFirstLevelIsWonWithAllFourWeaponsAndStaysWon) {
+    StartAt(0, "Outpost");
+    EXPECT_EQ(pilot.Reads("Level number"), "LV.1");
+    int pulses = 0;
+    Haptics::OnPulse().Add(&world, [&](const HapticPulse&) { ++pulses; });
+
+    for (const int slot : {1, 2, 3, 0}) {
+        pilot.Press(fmt::format("Slot {}", slot + 1));
+        pilot.releasesToFire = slot == 1 || slot == 2;
+        const int before = EnemiesLeft();
+        ASSERT_TRUE(pilot.Fight([&] { return EnemiesLeft() < before; }, {"Soldier"}, 30)) << "slot " << slot;
+        EXPECT_FALSE(GameManager::Instance()->AmmoIsFull(slot));
+    }
+    EXPECT_GT(pulses, 4);
+
+    pilot.Press("Pause");
+    const float pausedAt = Time::Now();
+    world.StepSeconds(1);
+    EXPECT_EQ(Time::Now(), pausedAt);
+    pilot.Press("Close_Btn");
+
+    ASSERT_TRUE(pilot.FightToTheEnd());
+    ASSERT_TRUE(pilot.Sees("Victory"));
+    EXPECT_EQ(EnemiesLeft(), 0);
+    pilot.Press("Next level");
+    ASSERT_TRUE(pilot.Reaches("Harbour"));
+    EXPECT_EQ(pilot.Reads("Level number"), "LV.2");
+    EXPECT_THAT(LevelEvents(), ElementsAre("Level Started 0", "Level Complete 0", "Level Started 1"));
+
+    world.Restart();
+    ASSERT_TRUE(pilot.Reaches("Title"));
+    EXPECT_EQ(pilot.Reads("Level"), "LV.2");
+}
+
+TEST_F(Course, AllThreeLevelsAreWonAndWrapToAHarderFourth) {
+    StartAt(0, "Outpost");
+    const int firstTime = EnemiesLeft();
+    for (const char* next : {"Harbour", "Pass", "Outpost"}) {
+        ASSERT_TRUE(pilot.FightToTheEnd());
+        ASSERT_TRUE(pilot.Sees("Victory")) << "before " << next;
+        EXPECT_EQ(EnemiesLeft(), 0);
+        pilot.Press("Next level");
+        ASSERT_TRUE(pilot.Reaches(next));
+    }
+    EXPECT_EQ(pilot.Reads("Level number"), "LV.4");
+    EXPECT_GT(EnemiesLeft(), firstTime);
+    EXPECT_THAT(world.TakeWarnings(), IsEmpty());
+}
+
+TEST_F(Course, DoingNothingLosesAndTheLevelCanBeTriedAgain) {
+    StartAt(0, "Outpost");
+    const int enemies = EnemiesLeft();
+    ASSERT_TRUE(world.StepUntil([&] { return pilot.SeesAnEnding(); }, 180 * 60));
+    EXPECT_TRUE(pilot.Sees("Defeat"));
+    pilot.Press("Try again");
+    ASSERT_TRUE(pilot.Reaches("Outpost"));
+    EXPECT_EQ(HealthBar(), 1);
+    EXPECT_EQ(EnemiesLeft(), enemies);
+    EXPECT_THAT(LevelEvents(), ElementsAre("Level Started 0", "Level Failed 0", "Level Started 0"));
+}
+
+TEST_F(Course, ShootingAHostageLoses) {
+    StartAt(0, "Outpost");
+    ASSERT_TRUE(pilot.Fight([&] { return pilot.SeesAnEnding(); }, {"Hostage"}, 30));
+    EXPECT_TRUE(pilot.Sees("Defeat"));
+    EXPECT_EQ(GameManager::GetVariable<float>("HostageNum"), 1);
+}
+
+TEST_F(Course, GoingHomeFromThePauseScreenLeavesAGameThatStartsAnew) {
+    StartAt(1, "Harbour");
+    const int enemies = EnemiesLeft();
+    pilot.Press("Unlock");
+    EXPECT_EQ(GameManager::Instance()->CurrentWeapon, 3);
+    pilot.Press("Slot 1");
+    ASSERT_TRUE(pilot.Fight([&] { return EnemiesLeft() < enemies - 1; }));
+    pilot.Press("Pause");
+    pilot.Press("Backhome_Btn");
+    ASSERT_TRUE(pilot.Reaches("Title"));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_THAT(FindComponentsOfType<HudMarker>(), IsEmpty());
+
+    pilot.Press("gameStartBtn");
+    ASSERT_TRUE(pilot.Reaches("Harbour"));
+    EXPECT_EQ(EnemiesLeft(), enemies);
+    ASSERT_TRUE(pilot.FightToTheEnd());
+    EXPECT_TRUE(pilot.Sees("Victory"));
+}
+
+TEST_F(Course, TheSettingsActAndAreRemembered) {
+    ASSERT_TRUE(pilot.Reaches("Title"));
+    pilot.Press("Setting");
+    for (const char* control : {"MusicSwitch", "ShakeSwitch", "LanguageDropdown", "中文"}) pilot.Press(control);
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(Assets::Load<AudioMixerGroup>("Sounds/Mixer@Music")->Gain(), 0);
+        EXPECT_EQ(Assets::Load<AudioMixerGroup>("Sounds/Mixer@Effects")->Gain(), 1);
+        EXPECT_FALSE(Shaker::Instance()->IsEnabled());
+        EXPECT_EQ(pilot.Reads("gameStartBtn"), "开始");
+        world.Restart();
+        ASSERT_TRUE(pilot.Reaches("Title"));
+    }
+}
+
+}  // namespace Testing

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "platform/device/application.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/search.h"
+#include "platform/services/hud_markers.h"
+#include "platform/services/panel.h"
+#include "platform/services/scene_collections.h"
+#include "platform/ui/text.h"
+#include "tests/support/fingers.h"
+
+namespace Testing {
+
+/// The whole shipped game.
+inline WorldOptions WholeGame(std::uint64_t seed = 1) { return {.shipped = {"."}, .seed = seed}; }
+
+/// Plays the game as a person does. It looks at the world, but changes it only by touching the screen.
+class Pilot {
+public:
+    explicit Pilot(World& world) : world(world), finger(world) {}
+
+    /// Waits for a collection to be open and its loading screen to be gone.
+    [[nodiscard]] bool Reaches(std::string_view title) {
+        const bool open =
+            world.StepUntil([&] { return SceneCollections::Current() && SceneCollections::Current()->title == title; });
+        world.StepSeconds(0.5f);
+        return open;
+    }
+
+    /// Taps the control of that name that is on show.
+    void Press(std::string_view name) {
+        LetGo();
+        const Ref<SceneObject> control = FindObjectNamed(name);
+        if (!control) throw NotFound(std::string(name) + " is not on show");
+        RectTransform& rectangle = RectTransform::Of(*control);
+        Tap(world, rectangle.LocalToScreen(rectangle.GetRect().Center(), {}));
+        world.StepSeconds(0.3f);
+    }
+
+    /// The first text at or below the object of that name.
+    std::string Reads(std::string_view name) const {
+        return world.Find(name).GetComponentInChildren<Text>(Inactive::Include)->text;
+    }
+    bool Sees(std::string_view panel) const { return world.Get<Panel>(panel).IsShown(); }
+    bool SeesAnEnding() const { return Sees("Victory") || Sees("Defeat"); }
+
+    /// Goes after what is marked in one of those styles, until `done()`. False if that takes too long.
+    [[nodiscard]] bool Fight(FunctionRef<bool()> done, std::vector<std::string> styles = {"Soldier", "Vehicle"},
+                             float seconds = 120) {
+        for (int frame = 0; frame < seconds * 60 && !done(); ++frame) {
+            const std::optional<Vector2> target = FindObjectNamed("Cursor") ? NearestInSight(styles) : std::nullopt;
+            target ? Pursue(*target) : LetGo();
+        }
+        LetGo();
+        return done();
+    }
+    [[nodiscard]] bool FightToTheEnd() {
+        return Fight([this] { return SeesAnEnding(); });
+    }
+
+    /// For a weapon that fires on release: let go whenever the circle is full and the cursor is on its target.
+    bool releasesToFire = false;
+
+private:
+    /// In pixels a frame: a brisk hand, but a human one.
+    static constexpr float HAND_SPEED = 9;
+
+    Vector2 Cursor() const { return world.Find("Cursor").GetTransform().Position(); }
+
+    std::optional<Vector2> NearestInSight(const std::vector<std::string>& styles) const {
+        const Camera& camera = *Camera::Main();
+        std::optional<Vector2> nearest;
+        for (const Ref<HudMarker> marker : FindComponentsOfType<HudMarker>()) {
+            if (std::ranges::count(styles, marker->style) == 0) continue;
+            const Vector2 point = camera.WorldToScreenPoint(marker->GetTransform().Position() + UP * 1.3f);
+            const auto hit =
+                Physics::Raycast(camera.ScreenPointToRay(point), INFINITE, {~LayerMask::FromNames({"Player"})});
+            const bool inSight = hit && hit->collider->Owner().IsWithin(*marker->Owner().Parent()) &&
+                                 point == glm::clamp(point, Vector2(), Application::Current().screenSize);
+            if (inSight && (!nearest || glm::distance(point, Cursor()) < glm::distance(*nearest, Cursor())))
+                nearest = point;
+        }
+        return nearest;
+    }
+
+    void Pursue(Vector2 target) {
+        if (!std::exchange(holding, true)) return void(finger.Press(Application::Current().screenSize / 2.0f));
+        const bool onTarget = glm::distance(target, Cursor()) < 4;
+        if (releasesToFire && onTarget && world.Find("Cursor").GetComponents<Image>().back()->FillAmount() == 1)
+            return LetGo();
+        finger.Drag(ClampLength(target - Cursor(), HAND_SPEED));
+    }
+
+    /// Takes a frame either way.
+    void LetGo() { std::exchange(holding, false) ? (finger.Lift(), world.Step()) : world.Step(); }
+
+    World& world;
+    Finger finger;
+    bool holding = false;
+};
+
+}  // namespace Testing
