@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "core/services/database_general.h"
+#include "core/services/global_id.h"
 
 namespace Tessera::Core {
 namespace {
@@ -13,6 +14,13 @@ void Remember(OrderedMap<std::string, SaveData>& records, std::string_view name,
     } else {
         records.Remove(name);
     }
+}
+
+/// Nobody ever asks for a record that is named by a made-up id. Keeping those of short-lived copies would fill the
+/// cache, and every later save, without end.
+bool CanHaveAnHeir(const IGameSave& gameSave) {
+    const auto* holder = dynamic_cast<const GlobalID*>(&gameSave);
+    return !holder || !holder->HasMadeUpID() || gameSave.GetUniqueName().find(holder->GetID()) == std::string::npos;
 }
 
 }  // namespace
@@ -44,7 +52,7 @@ void SaveLoadManager::Initialize(IGameSave& gameSave, Priority priority, bool li
 
 void SaveLoadManager::OnDestroyIGameSave(IGameSave& gameSave) {
     if (IsExiting() || IsAbandoned(gameSave)) return;
-    Remember(data, gameSave.GetUniqueName(), gameSave.GetSaveData());
+    if (CanHaveAnHeir(gameSave)) Remember(data, gameSave.GetUniqueName(), gameSave.GetSaveData());
     const Ref<Object> leaving = dynamic_cast<Object&>(gameSave);
     std::erase_if(storage, [&](const Storage& held) { return held.target == leaving; });
 }

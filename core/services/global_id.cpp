@@ -5,7 +5,8 @@
 namespace Tessera::Core {
 
 void GlobalID::Created() {
-    if (gid.empty()) gid = Random::Guid();
+    idIsMadeUp = gid.empty();
+    if (idIsMadeUp) gid = Random::Guid();
 }
 
 }  // namespace Tessera::Core

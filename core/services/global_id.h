@@ -14,6 +14,8 @@ public:
     std::string gid;
 
     const std::string& GetID() const { return gid; }
+    /// Whether the id was made up when it was created, and so is never anybody else's.
+    bool HasMadeUpID() const { return idIsMadeUp; }
 
     void Describe(Fields& fields) override { fields("gid", gid); }
     void Created() override;
@@ -21,6 +23,9 @@ public:
 
 protected:
     bool exitingApplication = false;
+
+private:
+    bool idIsMadeUp = false;
 };
 
 /// An id as a field of its own.

@@ -28,13 +28,17 @@ public:
         return open;
     }
 
+    static Vector2 CenterOf(SceneObject& control) {
+        RectTransform& rectangle = RectTransform::Of(control);
+        return rectangle.LocalToScreen(rectangle.GetRect().Center(), {});
+    }
+
     /// Taps the control of that name that is on show.
     void Press(std::string_view name) {
         LetGo();
         const Ref<SceneObject> control = FindObjectNamed(name);
         if (!control) throw NotFound(std::string(name) + " is not on show");
-        RectTransform& rectangle = RectTransform::Of(*control);
-        Tap(world, rectangle.LocalToScreen(rectangle.GetRect().Center(), {}));
+        Tap(world, CenterOf(*control));
         world.StepSeconds(0.3f);
     }
 

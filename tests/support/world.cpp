@@ -34,6 +34,8 @@ World::World(WorldOptions options)
         fs::create_directories(fs::path(content / part).parent_path());
         fs::copy(fs::path(ShippedContent()) / part, content / part,
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        // These hold the game's settings, and refer to the rest of the game.
+        if (part == "Tessera") fs::remove_all(content / "Tessera/Databases");
     }
     for (const auto& [path, text] : options.files) content.Write(path, text);
     Log::SetEcho(std::getenv("GUNSHIP_TEST_LOG") != nullptr);
