@@ -83,7 +83,9 @@ double MillisecondsToDraw() {
 
 double SecondsToTheTitle() {
     const TemporaryFolder data;
-    return SecondsFor([&] { RunGunship({"--headless", "--frames", "5", "--data", data.Path(), "--screenshot", data / "title.png"}); });
+    return SecondsFor([&] {
+        RunGunship({"--headless", "--frames", "5", "--data", data.Path(), "--screenshot", data / "title.png"});
+    });
 }
 
 double SecondsToALevel() { return BusiestLevel().secondsToOpen; }
@@ -94,7 +96,8 @@ double MegabytesHeadless() {
     data.Write("input", R"({"frame": 60, "touch": "down", "at": [200, 120]}
                            {"frame": 62, "touch": "up"}
                            {"frame": 200, "touch": "down", "at": [600, 400]})");
-    const std::string watch = R"("$@" 2>/dev/null & while peak=$(grep VmHWM /proc/$!/status); do last=$peak; sleep 0.02; done 2>/dev/null
+    const std::string watch =
+        R"("$@" 2>/dev/null & while peak=$(grep VmHWM /proc/$!/status); do last=$peak; sleep 0.02; done 2>/dev/null
                                  set -- $last; echo $2)";
     const Outcome run = RunProgram({"sh", "-c", watch, "sh", ProgramPath(), "--headless", "--frames", "4000", "--data",
                                     data.Path(), "--input", data / "input"});

@@ -3,8 +3,8 @@
 #include "modules/behavior/register_behavior_types.h"
 #include "modules/camera/register_camera_types.h"
 #include "modules/characters/register_character_types.h"
-#include "modules/stats/register_stats_types.h"
 #include "modules/shooter/register_shooter_types.h"
+#include "modules/stats/register_stats_types.h"
 
 namespace Tessera::Modules {
 

@@ -74,4 +74,6 @@ public:
 }  // namespace Tessera::Shooter
 
 template <>
+inline constexpr int Platform::SMALLEST_ENUM_VALUE<Tessera::Shooter::Weapon::AttachmentBone> = -1;
+template <>
 inline constexpr int Platform::LARGEST_ENUM_VALUE<Tessera::Shooter::Weapon::AttachmentBone> = 100;

@@ -53,7 +53,8 @@ private:
     Vector2 Anywhere() { return Application::Current().screenSize * Vector2{Below(101), Below(101)} / 100.0f; }
 
     void Drift(int finger) {
-        if (Below(8) == 0) InputFeed::TouchMove(finger, Lerp(Application::Current().screenSize / 2.0f, Anywhere(), 0.3f));
+        if (Below(8) == 0)
+            InputFeed::TouchMove(finger, Lerp(Application::Current().screenSize / 2.0f, Anywhere(), 0.3f));
     }
 
     void TapKey(KeyCode key) {
@@ -87,7 +88,8 @@ bool FindsTheWayToTheTitle(World& world) {
         world.StepSeconds(2);
         const auto ways = {"Sheet", "Backhome_Btn", "Close_Btn", "Victory title", "Defeat title", "Pause"};
         const auto way = std::ranges::find_if(ways, [](const char* name) { return bool(FindObjectNamed(name)); });
-        if (way == ways.end()) return SceneCollections::Current()->title == "Title" && !GameManager::Instance()->IsPause;
+        if (way == ways.end())
+            return SceneCollections::Current()->title == "Title" && !GameManager::Instance()->IsPause;
         pilot.Press(*way);
     }
     return false;
