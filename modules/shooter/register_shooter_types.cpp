@@ -3,6 +3,9 @@
 #include "modules/shooter/ammo.h"
 #include "modules/shooter/ammo_ui.h"
 #include "modules/shooter/character_aim_ik.h"
+#include "modules/shooter/dual/ammo_clips.h"
+#include "modules/shooter/dual/dual_actions.h"
+#include "modules/shooter/dual/dual_shooter_ammo_ui.h"
 #include "modules/shooter/logic/igniter_on_receive_shot.h"
 #include "modules/shooter/logic/shooter_conditions.h"
 #include "modules/shooter/logic/shooter_igniters.h"
@@ -24,6 +27,10 @@ void RegisterShooterTypes(Registry& registry) {
     registry.Add<ConditionClipIsFull, ConditionIsArmed>();
     registry.Add<IgniterOnShoot, IgniterOnReload, IgniterOnChargedShotStart, IgniterOnChargedShotStop>();
     registry.Add<IgniterOnAim, IgniterOnDraw, IgniterOnHolster, IgniterOnReceiveShot>();
+
+    registry.Add<DualPlayerShooter, DualShooterWeapon, DualShooterAdjuster, AmmoClips, DualShooterAmmoUI>();
+    registry.Add<ActionDualShooterDraw, ActionDualShooterHolster, ActionChangeDualShooterState>();
+    registry.Add<ActionAmmoClipsAmmo, ActionChangeWeaponState>();
 }
 
 }  // namespace Tessera::Shooter
