@@ -12,6 +12,7 @@ void ProfileChoice::DescribeChoice(Fields& fields) {
 }
 
 Routine ActionSaveGame::Execute(Ref<SceneObject>, ActionSpan, int) {
+    while (*SaveLoadManager::IsLoading) co_yield NextFrame{};
     SaveLoadManager::Instance()->Save(ChosenProfile());
     co_yield NextFrame{};
     co_yield 0;

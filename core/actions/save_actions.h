@@ -15,7 +15,7 @@ protected:
     void DescribeChoice(Fields& fields);
 };
 
-/// Saves a profile.
+/// Saves a profile, once any load that is under way has finished.
 class ActionSaveGame : public IAction, public ProfileChoice {
 public:
     void Describe(Fields& fields) override { DescribeChoice(fields); }

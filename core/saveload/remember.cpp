@@ -3,17 +3,22 @@
 #include "core/saveload/save_load_manager.h"
 #include "platform/base/format.h"
 #include "platform/base/log.h"
+#include "platform/scene/lifecycle.h"
 #include "platform/scene/transform.h"
 
 namespace Tessera::Core {
 
 void RememberBase::FirstFrame() {
-    if (!exitingApplication) SaveLoadManager::Instance()->Initialize(*this);
+    if (exitingApplication) return;
+    joinedSavedGames = true;
+    SaveLoadManager::Instance()->Initialize(*this);
 }
 
 void RememberBase::Destroyed() {
     if (exitingApplication) return;
     isDestroyed = true;
+    // Its scene closed before it was restored, so all it has to hand over is how it was authored.
+    if (!joinedSavedGames && IsLeavingWithScene()) return;
     SaveLoadManager::Instance()->OnDestroyIGameSave(*this);
 }
 
@@ -44,6 +49,11 @@ void RememberTransform::Describe(Fields& fields) {
     fields("rememberPosition", rememberPosition);
     fields("rememberRotation", rememberRotation);
     fields("rememberScale", rememberScale);
+}
+
+SaveData RememberActive::GetSaveData() {
+    // A list may well destroy an object and save in one frame, before the destruction has been carried out.
+    return Memory{Lifecycle::Current().IsDoomed(Owner()) ? State::Destroyed : state};
 }
 
 void RememberActive::OnLoad(const SaveData& data) {

@@ -15,6 +15,9 @@ public:
 
 protected:
     bool isDestroyed = false;
+
+private:
+    bool joinedSavedGames = false;
 };
 
 /// Remembers where its object is.
@@ -51,7 +54,7 @@ public:
     };
 
     SaveDataType GetSaveDataType() const override { return SaveDataType::Of<Memory>(); }
-    SaveData GetSaveData() override { return Memory{state}; }
+    SaveData GetSaveData() override;
     void ResetData() override { Owner().SetActive(defaultState); }
     void OnLoad(const SaveData& data) override;
 

@@ -4,6 +4,7 @@
 
 #include "core/services/database_general.h"
 #include "core/services/global_id.h"
+#include "platform/base/log.h"
 
 namespace Tessera::Core {
 namespace {
@@ -52,7 +53,7 @@ void SaveLoadManager::Initialize(IGameSave& gameSave, Priority priority, bool li
 
 void SaveLoadManager::OnDestroyIGameSave(IGameSave& gameSave) {
     if (IsExiting() || IsAbandoned(gameSave)) return;
-    if (CanHaveAnHeir(gameSave)) Remember(data, gameSave.GetUniqueName(), gameSave.GetSaveData());
+    Remember(data, gameSave.GetUniqueName(), CanHaveAnHeir(gameSave) ? gameSave.GetSaveData() : SaveData());
     const Ref<Object> leaving = dynamic_cast<Object&>(gameSave);
     std::erase_if(storage, [&](const Storage& held) { return held.target == leaving; });
 }
@@ -65,6 +66,12 @@ bool SaveLoadManager::IsAbandoned(IGameSave& gameSave) const {
 }
 
 bool SaveLoadManager::Save(int profile) {
+    // The world is part old game, part defaults, and would replace records that have yet to be read.
+    if (*IsLoading) {
+        Log::Error("Nothing can be saved while a profile is being loaded");
+        return false;
+    }
+
     // Listeners are to see the new date, so the index in memory is stamped first and put back on failure.
     bool saved = false;
     const ScopeExit putBack([&, before = savesData] {
@@ -99,10 +106,7 @@ bool SaveLoadManager::WriteProfile(int profile, const Cache& records) {
     return batch.Commit();
 }
 
-void SaveLoadManager::Load(int profile, Listener<> callback) {
-    SetCurrentProfile(profile);
-    Start(LoadRoutine(profile, std::move(callback)));
-}
+void SaveLoadManager::Load(int profile, Listener<> callback) { Start(LoadRoutine(profile, std::move(callback))); }
 
 bool SaveLoadManager::LoadLast(Listener<> callback) {
     const int profile = savesData.GetLastSave();
@@ -111,6 +115,10 @@ bool SaveLoadManager::LoadLast(Listener<> callback) {
 }
 
 Routine SaveLoadManager::LoadRoutine(int profile, Listener<> callback) {
+    // Were two to overlap, the slower would put its profile's data under the other's number.
+    while (*IsLoading) co_yield NextFrame{};
+
+    Guarded(this, [&] { SetCurrentProfile(profile); });
     *LoadedProfile = profile;
     data.Clear();
     {

@@ -31,11 +31,11 @@ public:
     /// For a participant's `Destroyed()`: keeps its last data for later saves, and for a successor.
     void OnDestroyIGameSave(IGameSave& gameSave);
 
-    /// All or nothing. False, after a logged error, when the store did not take it. An error that a participant or a
-    /// listener raises reaches the caller.
+    /// All or nothing. False, after a logged error, when the store did not take it or a load is under way. An error
+    /// that a participant or a listener raises reaches the caller.
     bool Save(int profile);
-    /// Spans frames when it restores scenes; otherwise it has finished when it returns. It always finishes: a record
-    /// that cannot be used is logged, and its participant stays reset.
+    /// Spans frames when it restores scenes, or has to wait for an earlier load; otherwise it has finished when it
+    /// returns. It always finishes: a record that cannot be used is logged, and its participant stays reset.
     void Load(int profile, Listener<> callback = {});
     /// False, and it does not call back, when no profile has been saved.
     bool LoadLast(Listener<> callback = {});

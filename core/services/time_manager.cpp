@@ -34,7 +34,11 @@ void TimeManager::FrameStep() {
 
 void TimeManager::Recalculate() {
     float scale = FASTEST_SCALE;
-    for (const auto& [layer, data] : timeScales) scale = std::min(scale, data.Get());
+    for (const auto& [layer, data] : timeScales) {
+        // A scale may come from a variable. `min` would pass over a NaN, and leave the game at its fastest.
+        const float wanted = data.Get();
+        scale = std::min(scale, std::isnan(wanted) ? 1 : wanted);
+    }
     Time::SetScale(scale);
     Time::SetPhysicsStep(scale * PHYSICS_TIMESTEP);
 }

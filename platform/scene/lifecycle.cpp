@@ -98,6 +98,13 @@ void Lifecycle::DestroyLater(Object& target, float delay) {
     doomed.push_back({target, Clock::Current().now + (delay > 0 ? delay : 0)});
 }
 
+bool Lifecycle::IsDoomed(const SceneObject& object) const {
+    const auto isDue = [&](const Doomed& entry) {
+        return entry.target.Get() == &object && entry.time <= Clock::Current().now;
+    };
+    return std::ranges::any_of(doomed, isDue) || (object.Parent() && IsDoomed(*object.Parent()));
+}
+
 void Lifecycle::DestroyDue() {
     const double now = Clock::Current().now;
     for (std::size_t i = 0; i < doomed.size(); ++i) {

@@ -24,6 +24,8 @@ public:
     void TellAllCreated(FunctionRef<void(Component&)> tell);
 
     void DestroyLater(Object& target, float delay);
+    /// Whether it is to be destroyed in this frame, by itself or with an object above it.
+    bool IsDoomed(const SceneObject& object) const;
     void DestroyDue();
     void DestroyObjectsOf(Scene& scene);
 

@@ -1,4 +1,5 @@
 #include "core/saveload/data_provider.h"
+#include "core/saveload/remember.h"
 #include "core/saveload/save_load_manager.h"
 #include "core/services/database_general.h"
 #include "platform/device/preferences.h"
@@ -174,6 +175,75 @@ TEST(Saving, TheGameBeingLeftDoesNotLeakIntoTheProfileBeingLoaded) {
     AddCounter("abandoned", 5);
     LoadAndWait(world, 2);
     EXPECT_EQ(AddCounter("abandoned", 0)->count, 0);
+}
+
+TEST(Saving, ASaveDuringALoadDoesNotReplaceWhatIsBeingLoaded) {
+    WorldOptions project = Project("Level");
+    project.files.push_back({"Scenes/Checkpoint.json", R"({"objects": [{"components": [{"$type": "Trigger",
+        "items": [{"actions": [{"$type": "ActionSaveGame"}]}]}]}]})"});
+    World world(project);
+    SetGlobal("Score", 7);
+    Scenes::Load("Checkpoint");
+    world.Step(3);
+
+    SetGlobal("Score", 1);
+    Saves().Load(0);
+    EXPECT_FALSE(Saves().Save(0));
+    EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("being loaded")));
+    world.Step(5);
+    EXPECT_EQ(GetGlobal("Score"), Value(7.0f));
+}
+
+TEST(Saving, OfTwoLoadsInARowTheSecondCounts) {
+    World world(Project("Level"));
+    SetGlobal("Score", 7);
+    Saves().Save(1);
+
+    // Only the first has scenes to open, so the second would be over before it.
+    Saves().Load(1);
+    LoadAndWait(world, 2);
+    world.Step(3);
+    EXPECT_EQ(Saves().GetCurrentProfile(), 2);
+    EXPECT_EQ(GetGlobal("Score"), Value(0.0f));
+}
+
+TEST(Saving, ANumberThatIsNotFiniteCostsNoOtherVariableItsValue) {
+    for (const float number : {INFINITE, -INFINITE, std::nanf("")}) {
+        World world(
+            {.shipped = Project().shipped,
+             .files = {Globals({R"({"name": "Ratio", "type": "Number"})", R"({"name": "Score", "type": "Number"})"})}});
+        SetGlobal("Ratio", number);
+        SetGlobal("Score", 7);
+        Saves().Save(0);
+        LoadAndWait(world, 0);
+        EXPECT_EQ(GetGlobal("Score"), Value(7.0f)) << number;
+    }
+}
+
+TEST(Saving, AnObjectDestroyedInTheFrameOfASaveIsSavedAsDestroyed) {
+    World world(Project());
+    const auto coin = world.AddWith<RememberActive>(R"({"$type": "RememberActive", "gid": "coin"})");
+    const auto chest = SceneObject::Create("Chest");
+    coin->Owner().SetParent(chest);
+    world.Step();
+    for (const auto& [delay, record] : {std::pair(5.0f, R"({"state":0})"), std::pair(0.0f, R"({"state":2})")}) {
+        Destroy(chest, delay);
+        Saves().Save(0);
+        EXPECT_EQ(Preferences::GetString("gamedata:00:coin"), record);
+    }
+}
+
+TEST(Saving, ARememberedObjectThatNeverSawAFrameLeavesItsRecordAlone) {
+    World world(Project("Menu"));
+    const auto addCoin = [&] { return world.AddWith<RememberActive>(R"({"$type": "RememberActive", "gid": "coin"})"); };
+    Destroy(addCoin()->Owner());
+    world.Step();
+
+    addCoin();
+    Scenes::Load("Extra");
+    world.Step();
+    Saves().Save(0);
+    EXPECT_EQ(Preferences::GetString("gamedata:00:coin"), R"({"state":2})");
 }
 
 TEST(Saving, ADeletedProfileIsGoneAfterARestartAndTheLivingAreStillSaved) {

@@ -123,6 +123,9 @@ TEST(TimeManager, TheSlowestLayerWinsAndASmoothChangeArrives) {
     EXPECT_NEAR(Time::Scale(), 0.5f + 2 * 0.156f, 0.04f);
     world.StepSeconds(1);
     EXPECT_EQ(Time::Scale(), 2.5f);
+
+    time.SetTimeScale(std::nanf(""), 0);
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST(Pool, ReusesFreeCopiesAndGrowsByOne) {
