@@ -6,6 +6,7 @@
 #include "core/targets/target_place.h"
 #include "platform/base/curve.h"
 #include "platform/base/event.h"
+#include "platform/object/enum_names.h"
 #include "platform/physics/character_controller.h"
 
 namespace Platform {
@@ -153,3 +154,7 @@ private:
 };
 
 }  // namespace Tessera::Characters
+
+template <>
+inline constexpr int Platform::SMALLEST_ENUM_VALUE<Tessera::Characters::CharacterLocomotion::OVERRIDE_FACE_DIRECTION> =
+    -1;

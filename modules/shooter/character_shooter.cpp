@@ -44,6 +44,7 @@ void CharacterShooter::Created() {
 
 void CharacterShooter::FirstFrame() {
     FindCharacter();
+    joinedSavedGames = true;
     if (const auto saves = SaveLoadManager::Instance()) saves->Initialize(*this);
 }
 
@@ -63,7 +64,9 @@ void CharacterShooter::Disabled() {
 }
 
 void CharacterShooter::Destroyed() {
-    if (const auto saves = exitingApplication ? nullptr : SaveLoadManager::Instance()) saves->OnDestroyIGameSave(*this);
+    // One that never joined was never restored either, and would put an empty table in place of the saved rounds.
+    if (exitingApplication || !joinedSavedGames) return;
+    if (const auto saves = SaveLoadManager::Instance()) saves->OnDestroyIGameSave(*this);
 }
 
 void CharacterShooter::OnLoad(const SaveData& data) {

@@ -164,6 +164,8 @@ private:
     float LeaveStance();
     float EnterStance(const Weapon::State& ease);
     void Disarm();
+
+    bool joinedSavedGames = false;
 };
 
 /// Whether a filter, read as a bit set, lets that type of shot through.

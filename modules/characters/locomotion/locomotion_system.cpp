@@ -51,7 +51,8 @@ ILocomotionSystem::Mover ILocomotionSystem::Update() {
     if (Time::Now() >= rootMoveStartTime + rootMoveDuration) StopRootMovement();
     if (isDashing) {
         if (Time::Now() >= dashStartTime + dashDuration) dashVelocity /= 1 + dashDrag * Time::Delta();
-        isDashing = glm::length(dashVelocity) >= characterLocomotion.runSpeed;
+        // It never gets slower than a run speed of 0, and would hold the character in the air for good.
+        isDashing = !IsZero(dashVelocity) && glm::length(dashVelocity) >= characterLocomotion.runSpeed;
     }
     return Mover::CharacterController;
 }

@@ -35,7 +35,7 @@ TEST(Locomotion, WalkingAwayFromItsFacingStartsAtHalfSpeedWhileItTurns) {
 }
 
 TEST(Locomotion, TheOverrideFacesATargetWhileItWalksElsewhere) {
-    Stage stage;
+    Stage stage(Joined(Hero(R"("overrideFaceDirection": "None")"), Floor()));
     stage.locomotion.overrideFaceDirection = CharacterLocomotion::OVERRIDE_FACE_DIRECTION::Target;
     stage.locomotion.overrideFaceDirectionTarget.targetPosition = {-1000, 1000, 0};
     stage.locomotion.SetDirectionalDirection(FORWARD);
@@ -90,6 +90,13 @@ TEST(Locomotion, ADashSpendsItsImpulseAsDistanceEvenWhenBegunDuringAPause) {
     }
     Stage stage(Joined(Hero(R"("isBusy": true)"), Floor()));
     EXPECT_FALSE(stage.hero.Dash(RIGHT, 5, 0, 10));
+}
+
+TEST(Locomotion, ADashEndsEvenForACharacterThatCannotWalk) {
+    Stage stage(Joined(Hero(R"("runSpeed": 0)"), Floor()));
+    stage.hero.Dash(RIGHT, 5, 0, 10);
+    stage.StepSeconds(2);
+    EXPECT_FALSE(stage.locomotion.IsDashing());
 }
 
 TEST(Locomotion, RootMovementFollowsItsCurvesInTheCharactersSpace) {

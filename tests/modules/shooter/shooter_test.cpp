@@ -194,6 +194,25 @@ TEST(Shooter, RoundsSurviveASaveAndALoadButShotTimesAndListenersDoNot) {
     EXPECT_THAT(range.Rounds(), Pair(6, 30));
 }
 
+TEST(PlayerShooter, OneThatGoesBeforeItsFirstFrameDoesNotLoseTheRoundsOfTheLast) {
+    World world;
+    const auto add = [&] { return world.AddWith<PlayerShooter>(R"({"$type": "PlayerShooter"})"); };
+    const Ref<PlayerShooter> first = add();
+    world.Step();
+    first->SetAmmoToStorage("rounds", 30);
+    Destroy(first->Owner());
+    world.Step();
+
+    const Ref<PlayerShooter> passing = add();
+    passing->SetEnabled(false);
+    Destroy(passing->Owner());
+    world.Step();
+
+    const Ref<PlayerShooter> heir = add();
+    world.Step();
+    EXPECT_EQ(heir->GetAmmoInStorage("rounds"), 30);
+}
+
 TEST(PlayerShooter, RecoilAndRunningOpenTheCrosshairAndKeepingStillClosesIt) {
     Range range({.ammo = R"("recoil": 0.6)", .humanoid = true, .shooterType = "PlayerShooter", .components = PLAYER});
     EXPECT_EQ(range.shooter->GetUniqueName(), "shooter:player");
