@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "core/runtime/action.h"
+#include "core/runtime/condition.h"
 #include "platform/content/assets.h"
 #include "platform/content/records.h"
 #include "platform/content/scenes.h"
@@ -34,6 +36,19 @@ void FeedScene(World& world, std::string_view input) {
     }
 }
 
+/// An asset's own file, or a template that puts a component to work. Its id is the one that mutations refer to.
+std::string FileThatUses(const Object& object, std::string record) {
+    if (!IS_A<Component>.matches(object)) return record;
+    constexpr std::string_view TRIGGER = R"({{"$type":"Rigidbody"}},{{"$type":"Trigger","items":[{{{}}}]}})";
+    if (IS_A<Tessera::IAction>.matches(object)) {
+        record = fmt::format(TRIGGER, R"("actions":[)" + record + "]");
+    } else if (IS_A<Tessera::ICondition>.matches(object)) {
+        record = fmt::format(TRIGGER,
+                             R"("option":"Conditions","conditions":{"clauses":[{"conditionsList":[)" + record + "]}]}");
+    }
+    return fmt::format(R"({{"$id":"a","components":[{}]}})", record);
+}
+
 /// The shipped files, and for each registered class a file that spells out all of its fields.
 FuzzTarget::Seeds SceneSeeds(World& world) {
     FuzzTarget::Seeds seeds;
@@ -45,8 +60,7 @@ FuzzTarget::Seeds SceneSeeds(World& world) {
         const std::shared_ptr<Object> object = type->Make();
         const std::string fields = Records::ToJson(FieldRef::To(*object)).substr(1);
         const std::string record = fmt::format(R"({{"$type":"{}"{}{})", name, fields == "}" ? "" : ",", fields);
-        const bool isComponent = dynamic_cast<Component*>(object.get());
-        seeds.push_back(isComponent ? fmt::format(R"({{"$id":"a","components":[{}]}})", record) : record);
+        seeds.push_back(FileThatUses(*object, record));
     }
     return seeds;
 }
