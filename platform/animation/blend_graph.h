@@ -45,9 +45,8 @@ public:
 
     bool IsDone() const { return time >= duration; }
 
-    /// The mixer that it feeds, or null, and which of its inputs it is.
+    /// The mixer that it feeds, or null.
     MixerNode* Output() const { return output; }
-    int OutputIndex() const { return outputIndex; }
 
     /// For the animator and the mixers. `weight` is how much of this node shows in the end.
     void Advance(AnimationStep& step, float seconds, float weight);
@@ -88,7 +87,6 @@ public:
     void Connect(int index, std::shared_ptr<BlendNode> node, float weight = 1);
     const std::shared_ptr<BlendNode>& Input(int index) const { return inputs.at(index).node; }
 
-    float Weight(int index) const { return inputs.at(index).weight; }
     /// Kept between 0 and 1.
     void SetWeight(int index, float weight) { inputs.at(index).weight = Clamp01(weight); }
 

@@ -36,11 +36,6 @@ std::string Assets::PathOf(const Object& object) {
     return found == paths.end() ? "" : found->second;
 }
 
-void Assets::ForEachLoaded(FunctionRef<void(Object&)> visit) {
-    const auto& entries = AssetStore::Current().entries;
-    for (int i = 0; i < entries.Count(); ++i) visit(*entries.begin()[i].second.root);
-}
-
 int Assets::CheckAll() {
     constexpr std::string_view SCENES = "Scenes/", JSON = ".json";
     AssetStore& store = AssetStore::Current();

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/base/function_ref.h"
 #include "platform/object/asset.h"
 
 /// Assets and templates by path. Each is read once and then shared; `CopyAsset` and `Instantiate` give private ones.
@@ -20,8 +19,6 @@ Ref<T> Load(std::string_view path) {
 
 /// What `Load` takes to find `object` again, in this run or the next. Empty for anything it did not load.
 std::string PathOf(const Object& object);
-
-void ForEachLoaded(FunctionRef<void(Object&)> visit);
 
 /// Reads every file of the content folder and logs each mistake once. Gives the number of files.
 int CheckAll();

@@ -206,7 +206,6 @@ bool Input::IsHeld(KeyCode key) { return Has(state->held, key); }
 bool Input::WasPressed(KeyCode key) { return Has(state->pressed, key); }
 bool Input::WasReleased(KeyCode key) { return Has(state->released, key); }
 bool Input::IsAnyKeyHeld() { return state->held.any(); }
-bool Input::WasAnyKeyPressed() { return state->pressed.any(); }
 Vector2 Input::MousePosition() { return state->mousePosition; }
 float Input::RawAxis(std::string_view name) { return ReadAxis(name, state->KeyAxes()); }
 float Input::Axis(std::string_view name) { return ReadAxis(name, state->smoothedKeyAxes); }

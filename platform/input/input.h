@@ -45,7 +45,6 @@ bool IsHeld(KeyCode key);
 bool WasPressed(KeyCode key);
 bool WasReleased(KeyCode key);
 bool IsAnyKeyHeld();
-bool WasAnyKeyPressed();
 
 /// 0 is the left button, 1 the right and 2 the middle.
 constexpr KeyCode MouseButton(int button) {

@@ -30,7 +30,6 @@ public:
     ~CharacterJoint() override;
 
     /// Without one the joint holds nothing.
-    Ref<Rigidbody> ConnectedBody() const { return connectedBody; }
     void Connect(Ref<Rigidbody> body);
 
     void Describe(Fields& fields) override;

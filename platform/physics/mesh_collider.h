@@ -10,14 +10,12 @@ class Mesh;
 /// kinematic, it collides as its convex hull.
 class MeshCollider : public Collider {
 public:
-    /// Without one of its own, it takes the mesh of its object's `MeshRenderer`.
-    void SetMesh(Ref<Mesh> newMesh) { Change(mesh, newMesh); }
-
     void Describe(Fields& fields) override;
 
 private:
     std::shared_ptr<Physics::Shape> MakeShape(Vector3 scale) const override;
 
+    /// Without one of its own, it takes the mesh of its object's `MeshRenderer`.
     Ref<Mesh> mesh;
 };
 

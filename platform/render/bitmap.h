@@ -18,7 +18,6 @@ struct Color32 {
         const auto byte = [](float channel) { return std::uint8_t(Clamp01(channel) * 255 + 0.5f); };
         return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
     }
-    constexpr Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 
     bool operator==(const Color32&) const = default;
 };

@@ -5,8 +5,8 @@
 namespace Platform {
 
 void ProgressBar::SetProgress(float fraction) {
-    progress = Clamp01(fraction);
     if (!fill) return;
+    const float progress = Clamp01(fraction);
     fill->SetFillAmount(progress);
     if (!colors.keys.empty()) fill->color = colors.Evaluate(progress);
 }

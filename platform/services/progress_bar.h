@@ -12,14 +12,10 @@ public:
     /// Colours the fill by the fraction, if it has keys.
     Gradient colors;
 
-    float GetProgress() const { return progress; }
     /// Kept between 0 and 1.
     void SetProgress(float fraction);
 
     void Describe(Fields& fields) override;
-
-private:
-    float progress = 1;
 };
 
 }  // namespace Platform

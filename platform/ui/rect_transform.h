@@ -35,7 +35,6 @@ public:
     Vector2 AnchoredPosition() const { return position + Drift(); }
     void SetAnchoredPosition(Vector2 newPosition);
     /// What it has beyond the distance between its anchors; all of its size, unless it stretches.
-    Vector2 SizeDelta() const { return size; }
     void SetSizeDelta(Vector2 newSize);
     /// Its whole size, whatever the anchors.
     void SetSize(Vector2 newSize) { SetSizeDelta(newSize - GetRect().Size() + size); }
