@@ -10,6 +10,29 @@
 #include "platform/scene/transform.h"
 
 namespace Platform {
+namespace {
+
+/// `test.matches(object)`, remembered by class. A cast that fails compares the names of every base, and searching an
+/// object's components is mostly casts that fail.
+bool Matches(TypeTest test, const Object& object) {
+    struct Answer {
+        const TypeInfo* type;
+        const std::type_info* wanted;
+        bool matches;
+    };
+    constexpr int INDEX_BITS = 12;
+    constexpr std::uint64_t MIXER = 0x9E3779B97F4A7C15;
+    // These are facts about classes, so they hold from one engine to the next.
+    static constinit Answer answers[1 << INDEX_BITS] = {};
+
+    const TypeInfo* type = &object.Type();
+    const std::uint64_t hash = (std::uintptr_t(type) * MIXER ^ std::uintptr_t(test.id)) * MIXER;
+    Answer& answer = answers[hash >> (64 - INDEX_BITS)];
+    if (answer.type != type || answer.wanted != test.id) answer = {type, test.id, test.matches(object)};
+    return answer.matches;
+}
+
+}  // namespace
 
 std::shared_ptr<SceneObject> SceneObject::MakeLoose(std::string name) {
     const auto object = Make<SceneObject>();
@@ -167,7 +190,7 @@ Ref<Component> SceneObject::AddComponent(const TypeInfo& type, FunctionRef<void(
 
 Object* SceneObject::FindComponent(TypeTest test) const {
     for (const auto& component : components) {
-        if (component->Type().test.id == test.id || test.matches(*component)) return component.get();
+        if (Matches(test, *component)) return component.get();
     }
     return nullptr;
 }
@@ -185,7 +208,7 @@ bool SceneObject::NotifyEach(TypeTest test, FunctionRef<void(Object&)> function)
     bool any = false;
     for (std::size_t i = 0, count = components.size(); i < count; ++i) {
         Component& component = ComponentAt(i);
-        if (!component.toldEnabled || !test.matches(component)) continue;
+        if (!component.toldEnabled || !Matches(test, component)) continue;
         any = true;
         Guarded(&component, [&] { function(component); });
     }

@@ -11,7 +11,7 @@
 namespace Platform {
 namespace {
 
-constexpr std::size_t MOST_PIECES = 24;
+constexpr std::size_t MOST_PIECES = 16;
 constexpr float THINNEST_COLLIDER = 0.2f, SPIN = 4, SINKING_SECONDS = 1.5f;
 /// A little gap shows that it has come apart, even before the pieces have moved.
 constexpr float PIECE_FIT = 0.85f;

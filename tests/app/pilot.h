@@ -53,7 +53,7 @@ public:
     [[nodiscard]] bool Fight(FunctionRef<bool()> done, std::vector<std::string> styles = {"Soldier", "Vehicle"},
                              float seconds = 120) {
         for (int frame = 0; frame < seconds * 60 && !done(); ++frame) {
-            const std::optional<Vector2> target = FindObjectNamed("Cursor") ? NearestInSight(styles) : std::nullopt;
+            const std::optional<Vector2> target = HasCursor() ? NearestInSight(styles) : std::nullopt;
             target ? Pursue(*target) : LetGo();
         }
         LetGo();
@@ -70,13 +70,19 @@ private:
     /// In pixels a frame: a brisk hand, but a human one.
     static constexpr float HAND_SPEED = 9;
 
-    Vector2 Cursor() const { return world.Find("Cursor").GetTransform().Position(); }
+    /// Each level has a new cursor, and the pilot takes stock of its targets then.
+    bool HasCursor() {
+        if (!cursor && (cursor = FindObjectNamed("Cursor"))) markers = FindComponentsOfType<HudMarker>();
+        return cursor && cursor->IsActiveInScene();
+    }
+
+    Vector2 Cursor() const { return cursor->GetTransform().Position(); }
 
     std::optional<Vector2> NearestInSight(const std::vector<std::string>& styles) const {
         const Camera& camera = *Camera::Main();
         std::optional<Vector2> nearest;
-        for (const Ref<HudMarker> marker : FindComponentsOfType<HudMarker>()) {
-            if (std::ranges::count(styles, marker->style) == 0) continue;
+        for (const Ref<HudMarker> marker : markers) {
+            if (!marker->IsActiveAndEnabled() || std::ranges::count(styles, marker->style) == 0) continue;
             const Vector2 point = camera.WorldToScreenPoint(marker->GetTransform().Position() + UP * 1.3f);
             const auto hit =
                 Physics::Raycast(camera.ScreenPointToRay(point), INFINITE, {~LayerMask::FromNames({"Player"})});
@@ -91,8 +97,7 @@ private:
     void Pursue(Vector2 target) {
         if (!std::exchange(holding, true)) return void(finger.Press(Application::Current().screenSize / 2.0f));
         const bool onTarget = glm::distance(target, Cursor()) < 4;
-        if (releasesToFire && onTarget && world.Find("Cursor").GetComponents<Image>().back()->FillAmount() == 1)
-            return LetGo();
+        if (releasesToFire && onTarget && cursor->GetComponents<Image>().back()->FillAmount() == 1) return LetGo();
         finger.Drag(ClampLength(target - Cursor(), HAND_SPEED));
     }
 
@@ -101,6 +106,8 @@ private:
 
     World& world;
     Finger finger;
+    Ref<SceneObject> cursor;
+    std::vector<Ref<HudMarker>> markers;
     bool holding = false;
 };
 
