@@ -19,11 +19,12 @@ bool Holds(const Value& held, Color wanted) {
     return IsZero(Vector2(gap.r, gap.g)) && IsZero(Vector2(gap.b, gap.a));
 }
 
-/// Reading a list moves its iterator, so the variable is read first.
+/// Reading a list moves its iterator, so the variable is read first. One that is not there equals nothing, not even
+/// an empty text or no object.
 template <class Property>
 bool IsEqual(const TypedComparison<Property>& condition, Ref<SceneObject> invoker) {
-    const Value held = condition.variable.Get(invoker);
-    return Holds(held, condition.compareTo.GetValue(invoker));
+    const std::optional<Value> held = condition.variable.Lookup(invoker);
+    return held && Holds(*held, condition.compareTo.GetValue(invoker));
 }
 
 }  // namespace
@@ -57,8 +58,8 @@ bool ConditionVariableSprite::Compare(Ref<SceneObject> invoker) { return IsEqual
 bool ConditionVariableTexture2D::Compare(Ref<SceneObject> invoker) { return IsEqual(*this, invoker); }
 
 bool ConditionVariableSceneObject::Compare(Ref<SceneObject> invoker) {
-    const Value held = variable.Get(invoker);
-    return Holds(held, compareTo.GetSceneObject(invoker));
+    const std::optional<Value> held = variable.Lookup(invoker);
+    return held && Holds(*held, compareTo.GetSceneObject(invoker));
 }
 
 }  // namespace Tessera::Core

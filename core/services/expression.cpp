@@ -24,7 +24,7 @@ public:
 
     void NextToken() {
         while (IsWhiteSpace(currentCharacter)) NextChar();
-        if (IsDigit(currentCharacter) || currentCharacter == '.') return ReadNumber();
+        if (IsDecimalDigit(currentCharacter) || currentCharacter == '.') return ReadNumber();
         currentToken = OperatorToken();
         if (currentToken != Token::End) NextChar();
     }
@@ -33,8 +33,6 @@ public:
     float number = 0;
 
 private:
-    static bool IsDigit(char32_t character) { return character >= '0' && character <= '9'; }
-
     void NextChar() { currentCharacter = rest.empty() ? U'\0' : TakeCharacter(rest); }
 
     Token OperatorToken() const {
@@ -54,9 +52,11 @@ private:
 
     void ReadNumber() {
         std::string digits;
+        // Any script's digits are taken in, and only 0 to 9 then read as a number.
         for (bool hasPoint = false;
-             IsDigit(currentCharacter) || (currentCharacter == '.' && !std::exchange(hasPoint, true)); NextChar()) {
-            digits += char(currentCharacter);
+             IsDecimalDigit(currentCharacter) || (currentCharacter == '.' && !std::exchange(hasPoint, true));
+             NextChar()) {
+            AppendCharacter(digits, currentCharacter);
         }
         const std::optional<float> parsed = ParseFloat(digits);
         if (!parsed) throw FormatError(fmt::format("\"{}\" is not a number", digits));

@@ -6,7 +6,8 @@ namespace Tessera::Core {
 
 void GlobalID::Created() {
     idIsMadeUp = gid.empty();
-    if (idIsMadeUp) gid = Random::Guid();
+    // Not from the seed: with one, every run would make the same id and be handed the last run's record.
+    if (idIsMadeUp) gid = Random::UniqueGuid();
 }
 
 }  // namespace Tessera::Core

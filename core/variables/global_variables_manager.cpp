@@ -10,7 +10,7 @@ void GlobalVariablesManager::RequireInit(bool force) {
     variables.Clear();
     if (const Ref<GlobalVariables> definitions = DatabaseVariables::Load()->GetGlobalVariables()) {
         for (const Ref<SOVariable> definition : definitions->references) {
-            if (definition) variables.Define(definition->variable);
+            if (definition) variables.Define(definition->variable.Copy());
         }
     }
 

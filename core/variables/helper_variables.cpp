@@ -33,6 +33,11 @@ Value HelperGlobalVariable::Get(Ref<SceneObject>) const {
     return variable ? variable->Get() : Value();
 }
 
+std::optional<Value> HelperGlobalVariable::Lookup(Ref<SceneObject>) const {
+    const Variable* variable = Find();
+    return variable ? std::optional(variable->Get()) : std::nullopt;
+}
+
 void HelperGlobalVariable::Set(const Value& value, Ref<SceneObject>) const {
     Variable* variable = Find();
     if (!variable) return;
@@ -62,6 +67,11 @@ Ref<SceneObject> HelperLocalVariable::GetSceneObject(Ref<SceneObject> invoker) c
 
 Value HelperLocalVariable::Get(Ref<SceneObject> invoker) const {
     return VariablesManager::GetLocal(GetSceneObject(invoker), name, IN_CHILDREN);
+}
+
+std::optional<Value> HelperLocalVariable::Lookup(Ref<SceneObject> invoker) const {
+    const VariablePtr variable = LocalVariablesUtilities::Get(GetSceneObject(invoker), name, IN_CHILDREN);
+    return variable ? std::optional(variable->Get()) : std::nullopt;
 }
 
 void HelperLocalVariable::Set(const Value& value, Ref<SceneObject> invoker) const {
@@ -118,6 +128,11 @@ ListVariables& HelperGetListVariable::RequireList(Ref<SceneObject> invoker) cons
 Value HelperGetListVariable::Get(Ref<SceneObject> invoker) const {
     const VariablePtr element = RequireList(invoker).Get(select, index);
     return element ? element->Get() : Value();
+}
+
+std::optional<Value> HelperGetListVariable::Lookup(Ref<SceneObject> invoker) const {
+    const VariablePtr element = RequireList(invoker).Get(select, index);
+    return element ? std::optional(element->Get()) : std::nullopt;
 }
 
 void HelperGetListVariable::Set(const Value& value, Ref<SceneObject> invoker) const {

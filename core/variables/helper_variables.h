@@ -30,6 +30,8 @@ struct HelperGlobalVariable final : BaseHelperVariable {
     std::string name;
 
     Value Get(Ref<SceneObject> invoker = {}) const override;
+    /// Nothing when there is no such variable, which `Get` cannot tell from one that holds nothing.
+    std::optional<Value> Lookup(Ref<SceneObject> invoker = {}) const;
     void Set(const Value& value, Ref<SceneObject> invoker = {}) const override;
     Variable::DataType GetDataType(Ref<SceneObject> invoker = {}) const override;
     std::string ToString() const { return name; }
@@ -56,6 +58,7 @@ struct HelperLocalVariable final : BaseHelperVariable {
     Ref<SceneObject> GetSceneObject(Ref<SceneObject> invoker) const;
 
     Value Get(Ref<SceneObject> invoker) const override;
+    std::optional<Value> Lookup(Ref<SceneObject> invoker) const;
     void Set(const Value& value, Ref<SceneObject> invoker) const override;
     Variable::DataType GetDataType(Ref<SceneObject> invoker) const override;
     std::string ToString() const { return name; }
@@ -86,6 +89,8 @@ struct HelperGetListVariable : HelperListVariable {
 
     /// Moves the list's iterator. Absent when there is no such element.
     Value Get(Ref<SceneObject> invoker) const;
+    /// Nothing when there is no such element.
+    std::optional<Value> Lookup(Ref<SceneObject> invoker) const;
     /// Inserts at that place. It never overwrites.
     void Set(const Value& value, Ref<SceneObject> invoker) const;
     std::string ToStringValue(Ref<SceneObject> invoker) const;

@@ -1,6 +1,5 @@
 #include "core/variables/list_variables.h"
 
-#include "core/saveload/save_load_manager.h"
 #include "core/variables/variables_manager.h"
 #include "platform/base/random.h"
 #include "platform/base/text.h"
@@ -77,15 +76,10 @@ SaveData ListVariables::GetSaveData() {
     return container;
 }
 
-void ListVariables::ResetData() {
-    // A load has nothing to put in place of what it would take from such a list.
-    if (*SaveLoadManager::IsLoading && !Variable::CanSave(type)) return;
-    LocalVariables::ResetData();
-}
-
 void ListVariables::OnLoad(const SaveData& data) {
     if (!data || !save) return;
     const std::vector<Variable>& saved = data.As<DatabaseVariables::Container>().variables;
+    // Its record is always empty, and would take away the authored elements that the reset has just put back.
     if (!Variable::CanSave(type)) return;
     for (int left = Count(); left > 0; --left) Remove(0);
     for (std::size_t i = 0; i < saved.size(); ++i) Push(saved[i].Get(), int(i));
@@ -100,6 +94,7 @@ void ListVariables::Describe(Fields& fields) {
     LocalVariables::Describe(fields);
     fields("save", save);
     fields("type", type);
+    fields("iterator", iterator);
 }
 
 }  // namespace Tessera::Variables

@@ -37,7 +37,6 @@ public:
 
     std::string GetUniqueName() const override { return "variables:list:" + gid; }
     SaveData GetSaveData() override;
-    void ResetData() override;
     void OnLoad(const SaveData& data) override;
 
     void Describe(Fields& fields) override;

@@ -20,11 +20,7 @@ VariablePtr FindOn(const SceneObject& object, std::string_view name) {
 
 }  // namespace
 
-Variable MBVariable::Instantiate() const {
-    Variable copy = variable;
-    copy.tags = 0;
-    return copy;
-}
+Variable MBVariable::Instantiate() const { return variable.Copy(); }
 
 VariablePtr LocalVariables::Get(std::string_view name) {
     if (!initalized) Initialize();

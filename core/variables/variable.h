@@ -60,6 +60,13 @@ struct Variable {
     VariableSpr varSpr;
     VariableObj varObj;
 
+    /// What a holder makes of a definition: all of it but the tags, which are the author's.
+    Variable Copy() const {
+        Variable copy = *this;
+        copy.tags = 0;
+        return copy;
+    }
+
     /// Absent for the type `Null`.
     Value Get() const;
     template <class T>

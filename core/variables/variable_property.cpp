@@ -19,6 +19,10 @@ Value VariableProperty::Get(Ref<SceneObject> invoker) const {
     return Visit(variableType, [&](const auto& variable) { return variable.Get(invoker); });
 }
 
+std::optional<Value> VariableProperty::Lookup(Ref<SceneObject> invoker) const {
+    return Visit(variableType, [&](const auto& variable) { return variable.Lookup(invoker); });
+}
+
 void VariableProperty::Set(const Value& value, Ref<SceneObject> invoker) const {
     Visit(variableType, [&](const auto& variable) { variable.Set(value, invoker); });
 }

@@ -15,6 +15,8 @@ struct VariableProperty : VariableReferences {
 
     /// Absent when there is no such variable.
     Value Get(Ref<SceneObject> invoker = {}) const;
+    /// Nothing when there is no such variable; an absent value when there is one that holds nothing.
+    std::optional<Value> Lookup(Ref<SceneObject> invoker = {}) const;
     /// Writes and announces; into a list it inserts. Does nothing when there is no such variable.
     void Set(const Value& value, Ref<SceneObject> invoker = {}) const;
     Variable::DataType GetVariableDataType(Ref<SceneObject> invoker = {}) const;

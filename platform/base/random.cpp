@@ -5,6 +5,7 @@
 #include <random>
 
 #include "platform/base/engine_local.h"
+#include "platform/base/function_ref.h"
 
 namespace Platform {
 namespace {
@@ -13,6 +14,11 @@ namespace {
 EngineLocal<std::mt19937_64> generator;
 
 std::uint64_t Bits(int count) { return (*generator)() >> (64 - count); }
+
+std::string FormatGuid(FunctionRef<std::uint64_t(int count)> bits) {
+    const std::uint64_t groups[] = {bits(32), bits(16), bits(12) | 0x4000, bits(14) | 0x8000, bits(48)};
+    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", groups[0], groups[1], groups[2], groups[3], groups[4]);
+}
 
 }  // namespace
 
@@ -36,8 +42,12 @@ Vector3 Random::OnUnitSphere() {
 }
 
 std::string Random::Guid() {
-    const std::uint64_t groups[] = {Bits(32), Bits(16), Bits(12) | 0x4000, Bits(14) | 0x8000, Bits(48)};
-    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", groups[0], groups[1], groups[2], groups[3], groups[4]);
+    return FormatGuid([](int count) { return Bits(count); });
+}
+
+std::string Random::UniqueGuid() {
+    std::random_device device;
+    return FormatGuid([&](int count) { return (std::uint64_t{device()} << 32 | device()) >> (64 - count); });
 }
 
 }  // namespace Platform

@@ -21,5 +21,8 @@ Vector3 OnUnitSphere();
 
 /// 32 lower-case hexadecimal digits in groups of 8-4-4-4-12.
 std::string Guid();
+/// The same form, drawn from the machine rather than from the seed: another one in every run, and it leaves the seeded
+/// draws as they are.
+std::string UniqueGuid();
 
 }  // namespace Platform::Random

@@ -16,6 +16,8 @@ std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 
 bool IsWhiteSpace(char32_t character);
+/// A decimal digit of any script, not only 0 to 9.
+bool IsDecimalDigit(char32_t character);
 /// Beyond Latin-1 this goes by whole scripts, so their own digits and marks count as letters too.
 bool IsLetter(char32_t character);
 

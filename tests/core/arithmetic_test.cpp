@@ -52,7 +52,9 @@ TEST(Expression, SaysWhatIsWrong) {
                                                          {"1.2.3", "Unexpected characters at end of expression"},
                                                          {"1e5", "Unexpected character: e"},
                                                          {"2×3", "Unexpected character: ×"},
-                                                         {".", "\".\" is not a number"}};
+                                                         {".", "\".\" is not a number"},
+                                                         {"٣", "\"٣\" is not a number"},
+                                                         {"1２+1", "\"1２\" is not a number"}};
     for (const auto& row : cases) {
         EXPECT_THAT([&] { Evaluate(row.first); }, testing::ThrowsMessage<FormatError>(row.second)) << row.first;
     }

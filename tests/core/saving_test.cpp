@@ -60,7 +60,8 @@ const std::string CRATE_SCENE = fmt::format(
 /// With the default store, a few global variables and three scenes.
 WorldOptions Project(std::string scene = {}) {
     return {.shipped = {"Tessera/provider.tessera.default.json"},
-            .files = {Globals({R"({"name": "Score", "type": "Number"})", R"({"name": "Badge", "type": "Sprite"})",
+            .files = {Globals({R"({"name": "Score", "type": "Number", "tags": 5})",
+                               R"({"name": "Badge", "type": "Sprite"})",
                                R"({"name": "Unsaved", "type": "Number", "save": false})"}),
                       {"Tessera/Databases/DatabaseGeneral.json", R"({"$type": "DatabaseGeneral"})"},
                       {"Star.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"></svg>)"},
@@ -83,6 +84,7 @@ std::vector<std::string> OpenScenes() {
     return names;
 }
 
+// The tags are the author's, and stay out of the record.
 TEST(Saving, KeysAndRecordsKeepTheirLayout) {
     World world(Project("Menu"));
     AddCounter("a", 1);
@@ -326,10 +328,13 @@ TEST(Saving, ListenersSeeTheNewDateAndMayStillChangeWhatIsSaved) {
     EXPECT_EQ(Preferences::GetString("gamedata:123:a"), R"({"count":2})");
 }
 
-TEST(Saving, AListIsRestoredElementByElementUnlessItsTypeCannotBeSaved) {
+TEST(Saving, AListIsRestoredElementByElementAndOneThatCannotBeSavedIsReset) {
     World world(Project());
     const auto numbers = world.AddWith<ListVariables>(R"({"$type": "ListVariables", "gid": "n", "type": "Number"})");
-    const auto objects = world.AddWith<ListVariables>(R"({"$type": "ListVariables", "gid": "o"})");
+    world.Add(
+        R"({"name": "Crate", "$id": "crate"}, {"name": "Squad", "components": [{"$type": "ListVariables", "gid": "o",
+                 "references": [{"variable": {"name": "first", "type": "SceneObject", "varObj": "@crate"}}]}]})");
+    const auto objects = world.Find("Squad").GetComponent<ListVariables>();
     world.Step();
     numbers->Push(1);
     numbers->Push(2);
@@ -343,7 +348,8 @@ TEST(Saving, AListIsRestoredElementByElementUnlessItsTypeCannotBeSaved) {
     LoadAndWait(world, 0);
     EXPECT_EQ(Said(world), "12");
     EXPECT_EQ(numbers->Count(), 2);
-    EXPECT_EQ(objects->Count(), 1);
+    ASSERT_EQ(objects->Count(), 1);
+    EXPECT_EQ(objects->Get(0)->Get(), Value(Ref(world.Find("Crate"))));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/services/hooks.h"
 #include "core/services/time_manager.h"
 #include "core/services/tree_node.h"
+#include "platform/base/random.h"
 #include "platform/content/records.h"
 #include "platform/content/scenes.h"
 #include "platform/scene/game_time.h"
@@ -72,6 +73,22 @@ TEST(Hooks, RememberAComponentOnlyOnceItIsThere) {
     Destroy(hook->Owner());
     world.Step();
     EXPECT_FALSE(HookPlayer::HookedObject());
+}
+
+TEST(GlobalID, AMadeUpIdIsNewInEachRunAndTakesNothingFromTheSeed) {
+    const auto run = [] {
+        World world({.seed = 7});
+        const auto madeUp = world.AddWith<LocalVariables>(R"({"$type": "LocalVariables"})");
+        const auto authored = world.AddWith<LocalVariables>(R"({"$type": "LocalVariables", "gid": "crate"})");
+        return std::tuple(madeUp->GetID(), authored->GetID(), Random::Value());
+    };
+    const auto [first, crate, draw] = run();
+    const auto [second, sameCrate, sameDraw] = run();
+    EXPECT_THAT(first, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    EXPECT_NE(first, second);
+    EXPECT_EQ(crate, "crate");
+    EXPECT_EQ(sameCrate, "crate");
+    EXPECT_EQ(draw, sameDraw);
 }
 
 TEST(SerializableDictionary, PutsUpWithOddStoredForms) {

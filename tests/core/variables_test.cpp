@@ -127,6 +127,17 @@ TEST(ListVariables, ReadsWrapWhilePushesClampAndRemovalsDoNeither) {
     }
 }
 
+TEST(ListVariables, AResetGoesBackToTheAuthoredElementsAndKeepsTheAuthoredPlace) {
+    World world;
+    const auto list = world.AddWith<ListVariables>(R"({"$type": "ListVariables", "type": "Number", "iterator": 1,
+        "references": [{"variable": {"type": "Number", "varNum": 10}}, {"variable": {"type": "Number", "varNum": 20}}]})");
+    EXPECT_EQ(list->Get(Position::Current)->Get(), Value(20.0f));
+    list->Push(5, Position::First);
+    list->ResetData();
+    EXPECT_EQ(Contents(*list), "10 20");
+    EXPECT_EQ(list->iterator, 1);
+}
+
 TEST(ListVariables, AnnouncesEachElementAndPutsUpWithBeingEmpty) {
     World world;
     const auto list = AddNumbers(world);
