@@ -56,7 +56,8 @@ CommandLine CommandLine::Parse(int count, const char* const* arguments) {
     add("--seed", "N", seed, "The same seed and input give the same run");
     parser.add_flag("--headless", options.headless, "No window or sound; each frame is 1/60 s, unthrottled");
     add("--frames", "N", frames, "Quit after N frames");
-    add("--input", "FILE", options.inputFile, "Play touches and keys from a file of JSON lines");
+    add("--input", "FILE", options.inputFile,
+        "Play touches and keys from JSON lines; touches are at pixels from the bottom left");
     add("--screenshot", "FILE", options.screenshotFile, "Save the last frame as PNG");
     parser.add_flag("--check", line.check, "Read every authored file, report every problem, run nothing");
     parser.set_version_flag("--version", "Gunship " GUNSHIP_VERSION);
