@@ -81,10 +81,12 @@ double MillisecondsToDraw() {
     return 1000 * seconds / pictures;
 }
 
+/// Two seconds of frames: past the splash screen, the loading screen and their fades. Headless frames take no time of
+/// their own, so what is measured is the work; in a window the splash screen's authored 1.3 s come on top.
 double SecondsToTheTitle() {
     const TemporaryFolder data;
     return SecondsFor([&] {
-        RunGunship({"--headless", "--frames", "5", "--data", data.Path(), "--screenshot", data / "title.png"});
+        RunGunship({"--headless", "--frames", "120", "--data", data.Path(), "--screenshot", data / "title.png"});
     });
 }
 

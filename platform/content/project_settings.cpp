@@ -46,6 +46,8 @@ int ProjectSettings::DefaultQualityLevel() const {
 void ProjectSettings::Collections::Describe(Fields& fields) {
     fields("startWith", startWith);
     fields("loadingScreen", loadingScreen);
+    fields("splashScreen", splashScreen);
+    fields("splashSeconds", splashSeconds);
     fields("keptScenes", keptScenes);
 }
 

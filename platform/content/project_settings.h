@@ -29,8 +29,10 @@ public:
 
     /// For `SceneCollections`.
     struct Collections {
-        /// Paths: of a collection, and of a template with a `Panel`.
-        std::string startWith, loadingScreen;
+        /// Paths: of a collection, and of templates with a `Panel`.
+        std::string startWith, loadingScreen, splashScreen;
+        /// How long, in real time, the splash screen is on show before the loading screen.
+        float splashSeconds = 1.5f;
         /// These stay open from one collection to the next.
         std::vector<std::string> keptScenes;
 

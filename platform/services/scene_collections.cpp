@@ -28,11 +28,14 @@ struct State : Tracked {
 
 EngineLocal<State> state;
 
+Ref<Panel> MakeScreen(const std::string& path) {
+    const Ref<Panel> source = path.empty() ? nullptr : Assets::Load<Panel>(path);
+    return source ? Instantiate(source, {ServiceHost::Get().Owner()}) : nullptr;
+}
+
 Ref<Panel> LoadingScreen() {
-    const std::string& path = ProjectSettings::Current().collections.loadingScreen;
-    if (state->loadingScreen || path.empty()) return state->loadingScreen;
-    const Ref<Panel> source = Assets::Load<Panel>(path);
-    return state->loadingScreen = source ? Instantiate(source, {ServiceHost::Get().Owner()}) : nullptr;
+    if (!state->loadingScreen) state->loadingScreen = MakeScreen(ProjectSettings::Current().collections.loadingScreen);
+    return state->loadingScreen;
 }
 
 /// They are carried out in order, so the last one is the one to wait for.
@@ -57,6 +60,21 @@ Routine Change() {
     }
     state->current = std::exchange(state->opening, {});
     if (screen) screen->Hide(false);
+}
+
+/// The splash screen fades away to the loading screen, and the change begins once it has gone.
+Routine SplashThenOpen(Ref<SceneCollection> first) {
+    const ProjectSettings::Collections& settings = ProjectSettings::Current().collections;
+    if (const Ref<Panel> splash = MakeScreen(settings.splashScreen)) {
+        splash->Show(true);
+        co_yield WaitRealSeconds{settings.splashSeconds};
+        if (const Ref<Panel> loading = LoadingScreen()) loading->Show(true);
+        splash->Hide(false);
+        co_yield WaitRealSeconds{splash->fadeSeconds};
+        Destroy(&splash->Owner());
+    }
+    // Someone may have asked for another collection meanwhile, and the last request wins.
+    if (!state->change.IsRunning() && !state->current) SceneCollections::Open(first);
 }
 
 }  // namespace
@@ -86,7 +104,7 @@ void SceneCollections::StartUp() {
     const auto first = Assets::Load<SceneCollection>(project.collections.startWith);
     if (!first)
         throw NotFound(fmt::format("There is no collection \"{}\" to start with", project.collections.startWith));
-    Open(first);
+    ServiceHost::Get().Start(SplashThenOpen(first));
 }
 
 }  // namespace Platform

@@ -24,8 +24,8 @@ public:
     void Describe(Fields& fields) override;
 };
 
-/// Changes from one collection to another. `project.json` names the collection to start with, the loading screen, and
-/// the scenes that stay open throughout.
+/// Changes from one collection to another. `project.json` names the collection to start with, the splash and loading
+/// screens, and the scenes that stay open throughout.
 namespace SceneCollections {
 
 /// Over the next frames: puts up the loading screen, closes the old scenes, opens the new ones and takes the screen
@@ -35,7 +35,8 @@ void Open(Ref<SceneCollection> collection);
 /// Nothing from the request until the new scenes are open.
 Ref<SceneCollection> Current();
 
-/// A start-up hook. It does nothing when another scene was opened in place of the project's first.
+/// A start-up hook: the splash screen, if there is one, then the collection to start with. It does nothing when another
+/// scene was opened in place of the project's first.
 void StartUp();
 
 }  // namespace SceneCollections

@@ -41,6 +41,29 @@ TEST(SceneCollections, ChangeBehindTheLoadingScreenAndTheLastRequestWins) {
     EXPECT_FALSE(world.Get<Panel>("Curtain").IsShown());
 }
 
+TEST(SceneCollections, StartWithTheSplashScreenThenTheLoadingScreen) {
+    World world({.files = {{"project.json", R"({"firstScene": "Home", "collections": {"startWith": "First",
+            "splashScreen": "Splash", "splashSeconds": 1, "loadingScreen": "Curtain"}})"},
+                           {"Splash.json", R"({"components": [{"$type": "Panel", "fadeSeconds": 0.25}]})"},
+                           {"Curtain.json", R"({"components": [{"$type": "Panel"}]})"},
+                           {"First.json", R"({"$type": "SceneCollection", "title": "One", "scenes": ["A"]})"},
+                           {"Scenes/Home.json", "{}"},
+                           {"Scenes/A.json", "{}"}}});
+    const Panel& splash = world.Get<Panel>("Splash");
+    world.StepSeconds(0.9f);
+    EXPECT_TRUE(splash.IsShown());
+    EXPECT_FALSE(SceneCollections::Current());
+
+    world.StepSeconds(0.2f);
+    EXPECT_FALSE(splash.IsShown());
+    EXPECT_TRUE(world.Get<Panel>("Curtain").IsShown());
+    EXPECT_FALSE(SceneCollections::Current()) << "the change waits for the splash screen to fade";
+
+    ASSERT_TRUE(world.StepUntil([] { return bool(SceneCollections::Current()); }));
+    EXPECT_EQ(SceneCollections::Current()->title, "One");
+    EXPECT_THROW(world.Find("Splash"), NotFound);
+}
+
 TEST(Graph, CallsWaitsBranchesAndPassesResultsOn) {
     World world;
     world.Register<Probe>();
