@@ -143,6 +143,7 @@ void GameManager::DescribeMethods(Methods& methods) {
     methods("OpenSettingUI", this, &GameManager::OpenSettingUI);
     methods("CloseSettingUI", this, &GameManager::CloseSettingUI);
     methods("UninstallLoadout", this, &GameManager::UninstallLoadout);
+    methods("TryTrigger", this, &GameManager::TryTrigger);
 }
 
 }  // namespace Gunship

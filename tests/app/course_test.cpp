@@ -10,6 +10,7 @@
 #include "platform/scene/game_time.h"
 #include "platform/services/app_events.h"
 #include "platform/services/feedback_player.h"
+#include "platform/ui/canvas.h"
 #include "tests/app/pilot.h"
 
 namespace Testing {
@@ -132,6 +133,22 @@ TEST_F(Course, GoingHomeFromThePauseScreenLeavesAGameThatStartsAnew) {
     EXPECT_EQ(EnemiesLeft(), enemies);
     ASSERT_TRUE(pilot.FightToTheEnd());
     EXPECT_TRUE(pilot.Sees("Victory"));
+}
+
+TEST_F(Course, TheFirstWeaponThatFiresOnReleaseSaysHowOnce) {
+    StartAt(1, "Harbour");
+    const auto message = [&]() -> std::string {
+        const SceneObject& plate = world.Find("Plate");
+        return plate.GetComponent<CanvasGroup>()->alpha > 0 ? plate.GetComponent<Text>()->text : "";
+    };
+    pilot.Press("Slot 2");
+    EXPECT_EQ(message(), "Hold until the circle is full, then let go to fire");
+    world.StepSeconds(5);
+    EXPECT_EQ(message(), "");
+    for (const char* slot : {"Slot 1", "Slot 3", "Slot 2"}) {
+        pilot.Press(slot);
+        EXPECT_EQ(message(), "") << slot;
+    }
 }
 
 TEST_F(Course, TheSettingsActAndAreRemembered) {
