@@ -118,6 +118,7 @@ TEST_F(Course, ShootingAHostageLoses) {
 TEST_F(Course, GoingHomeFromThePauseScreenLeavesAGameThatStartsAnew) {
     StartAt(1, "Harbour");
     const int enemies = EnemiesLeft();
+    EXPECT_EQ(pilot.Reads("Unlock"), "TRY IT FREE") << "the locked slot says what a tap gives";
     pilot.Press("Unlock");
     EXPECT_EQ(GameManager::Instance()->CurrentWeapon, 3);
     pilot.Press("Slot 1");
