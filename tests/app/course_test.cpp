@@ -10,6 +10,7 @@
 #include "platform/scene/game_time.h"
 #include "platform/services/app_events.h"
 #include "platform/services/feedback_player.h"
+#include "platform/services/path_animation.h"
 #include "platform/ui/canvas.h"
 #include "tests/app/pilot.h"
 
@@ -36,6 +37,12 @@ struct Course : testing::Test {
             if (level) events.push_back(fmt::format("{} {}", event.Find("event")->text, level->number));
         }
         return events;
+    }
+
+    /// "x, z" on the ground.
+    static std::string Where(const HudMarker& marker) {
+        const Vector3 place = marker.GetTransform().Position();
+        return fmt::format("{:.0f}, {:.0f}", place.x, place.z);
     }
 
     static int EnemiesLeft() { return GameManager::GetSoliderNum() + GameManager::GetArmorsNum(); }
@@ -134,6 +141,36 @@ TEST_F(Course, GoingHomeFromThePauseScreenLeavesAGameThatStartsAnew) {
     EXPECT_EQ(EnemiesLeft(), enemies);
     ASSERT_TRUE(pilot.FightToTheEnd());
     EXPECT_TRUE(pilot.Sees("Victory"));
+}
+
+// The busiest rounds, in which every place for a vehicle is taken.
+TEST_F(Course, EveryTargetIsInSightForMostOfTheFlightAndEveryVehicleFromTheStart) {
+    const std::pair<int, const char*> levels[] = {{9, "Outpost"}, {10, "Harbour"}, {11, "Pass"}};
+    for (const auto& [index, title] : levels) {
+        if (index != levels[0].first) world.Restart();
+        StartAt(index, title);
+        const std::vector<Ref<HudMarker>> targets = pilot.Targets({"Soldier", "Vehicle"});
+        ASSERT_THAT(targets, testing::Not(IsEmpty()));
+        // Counted in looks, six a second.
+        std::vector<int> inSight(targets.size()), firstSeen(targets.size(), -1);
+        const int looks = int(FindComponentOfType<PathAnimation>()->duration * 6);
+        for (int look = 0; look < looks; ++look) {
+            for (std::size_t i = 0; i < targets.size(); ++i) {
+                if (!pilot.Sight(*targets[i])) continue;
+                ++inSight[i];
+                if (firstSeen[i] < 0) firstSeen[i] = look;
+            }
+            world.Step(10);
+        }
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            if (targets[i]->style != "Vehicle") continue;
+            EXPECT_THAT(firstSeen[i], testing::AllOf(testing::Ge(0), testing::Le(12)))
+                << title << ": the vehicle at " << Where(*targets[i]) << " is out of sight at the start";
+        }
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            EXPECT_GT(inSight[i], looks / 2) << title << ": the " << targets[i]->style << " at " << Where(*targets[i]);
+        }
+    }
 }
 
 TEST_F(Course, TheFirstWeaponThatFiresOnReleaseSaysHowOnce) {

@@ -66,29 +66,67 @@ public:
     /// For a weapon that fires on release: let go whenever the circle is full and the cursor is on its target.
     bool releasesToFire = false;
 
+    /// Where a person would aim at it now: on the screen, not behind anything, and not under the HUD's panels.
+    std::optional<Vector2> Sight(const HudMarker& marker) const {
+        const Camera& camera = *Camera::Main();
+        const Vector3 foot = marker.GetTransform().Position();
+        const Vector2 point = camera.WorldToScreenPoint(foot + UP * 1.3f);
+        for (const Vector2 part : {point, Vector2(camera.WorldToScreenPoint(foot))}) {
+            if (part != glm::clamp(part, Vector2(), Application::Current().screenSize) || IsUnderTheHud(part))
+                return std::nullopt;
+        }
+        const auto hit =
+            Physics::Raycast(camera.ScreenPointToRay(point), INFINITE, {~LayerMask::FromNames({"Player"})});
+        if (!hit || !hit->collider->Owner().IsWithin(*marker.Owner().Parent())) return std::nullopt;
+        return point;
+    }
+
+    /// Whether a HUD panel lies over that point of the screen.
+    bool IsUnderTheHud(Vector2 point) const {
+        return std::ranges::any_of(covered, [&](const Rect& panel) { return panel.Contains(point); });
+    }
+
+    /// Those of the level in play, in one of those styles.
+    std::vector<Ref<HudMarker>> Targets(const std::vector<std::string>& styles) {
+        std::vector<Ref<HudMarker>> targets;
+        if (!HasCursor()) return targets;
+        for (const Ref<HudMarker> marker : markers) {
+            if (marker->IsActiveAndEnabled() && std::ranges::count(styles, marker->style) > 0)
+                targets.push_back(marker);
+        }
+        return targets;
+    }
+
 private:
     /// In pixels a frame: a brisk hand, but a human one.
     static constexpr float HAND_SPEED = 9;
 
-    /// Each level has a new cursor, and the pilot takes stock of its targets then.
+    /// Each level has a new cursor, and the pilot takes stock of its targets and of the HUD then.
     bool HasCursor() {
-        if (!cursor && (cursor = FindObjectNamed("Cursor"))) markers = FindComponentsOfType<HudMarker>();
+        if (!cursor && (cursor = FindObjectNamed("Cursor"))) {
+            markers = FindComponentsOfType<HudMarker>();
+            covered.clear();
+            for (const char* panel : {"Status", "Pause", "Health", "Weapons"}) {
+                if (const Ref<SceneObject> found = FindObjectNamed(panel)) covered.push_back(ScreenRectOf(*found));
+            }
+        }
         return cursor && cursor->IsActiveInScene();
+    }
+
+    static Rect ScreenRectOf(SceneObject& control) {
+        RectTransform& rectangle = RectTransform::Of(control);
+        const Rect local = rectangle.GetRect();
+        return {rectangle.LocalToScreen(local.min, {}), rectangle.LocalToScreen(local.max, {})};
     }
 
     Vector2 Cursor() const { return cursor->GetTransform().Position(); }
 
     std::optional<Vector2> NearestInSight(const std::vector<std::string>& styles) const {
-        const Camera& camera = *Camera::Main();
         std::optional<Vector2> nearest;
         for (const Ref<HudMarker> marker : markers) {
             if (!marker->IsActiveAndEnabled() || std::ranges::count(styles, marker->style) == 0) continue;
-            const Vector2 point = camera.WorldToScreenPoint(marker->GetTransform().Position() + UP * 1.3f);
-            const auto hit =
-                Physics::Raycast(camera.ScreenPointToRay(point), INFINITE, {~LayerMask::FromNames({"Player"})});
-            const bool inSight = hit && hit->collider->Owner().IsWithin(*marker->Owner().Parent()) &&
-                                 point == glm::clamp(point, Vector2(), Application::Current().screenSize);
-            if (inSight && (!nearest || glm::distance(point, Cursor()) < glm::distance(*nearest, Cursor())))
+            const std::optional<Vector2> point = Sight(*marker);
+            if (point && (!nearest || glm::distance(*point, Cursor()) < glm::distance(*nearest, Cursor())))
                 nearest = point;
         }
         return nearest;
@@ -108,6 +146,8 @@ private:
     Finger finger;
     Ref<SceneObject> cursor;
     std::vector<Ref<HudMarker>> markers;
+    /// The HUD's panels, on the screen: what lies under them cannot be seen.
+    std::vector<Rect> covered;
     bool holding = false;
 };
 
