@@ -82,7 +82,7 @@ double MillisecondsToDraw() {
 }
 
 /// Two seconds of frames: past the splash screen, the loading screen and their fades. Headless frames take no time of
-/// their own, so what is measured is the work; in a window the splash screen's authored 1.3 s come on top.
+/// their own, so what is measured is the work; in a window the splash screen's authored time comes on top.
 double SecondsToTheTitle() {
     const TemporaryFolder data;
     return SecondsFor([&] {
