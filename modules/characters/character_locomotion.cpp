@@ -163,10 +163,13 @@ void CharacterLocomotion::FollowTarget(Ref<Transform> target, float minRadius, f
     ChangeLocomotionSystem<LocomotionSystemFollow>().SetFollow(target, minRadius, maxRadius);
 }
 
+int CharacterLocomotion::CurrentWalk() const {
+    const auto* walk = dynamic_cast<const LocomotionSystemTarget*>(currentLocomotionSystem.get());
+    return walk ? walk->CurrentWalk() : 0;
+}
+
 void CharacterLocomotion::AbandonWalk() {
-    if (const auto walk = std::dynamic_pointer_cast<LocomotionSystemTarget>(currentLocomotionSystem)) {
-        walk->FinishMovement();
-    }
+    if (auto* walk = dynamic_cast<LocomotionSystemTarget*>(currentLocomotionSystem.get())) walk->Abandon();
 }
 
 void CharacterLocomotion::ForgetFall() {

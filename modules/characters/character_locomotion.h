@@ -123,7 +123,10 @@ public:
     /// Sets off when the target is beyond `maxRadius`, and stops within `minRadius`.
     void FollowTarget(Ref<Transform> target, float minRadius, float maxRadius);
 
-    /// Ends a walk to a target here and now, and calls back whoever waits for it.
+    /// The number of the walk to a target that is under way, or 0. Each walk has its own, so that whoever waits for one
+    /// can tell when a later order has replaced it.
+    int CurrentWalk() const;
+    /// Ends a walk to a target here and now. It does not call back: the walk has not arrived.
     void AbandonWalk();
     /// Lets it start afresh, as if it had just been standing on level ground.
     void ForgetFall();
@@ -138,6 +141,8 @@ public:
     void Describe(Fields& fields);
 
 private:
+    friend class LocomotionSystemTarget;
+
     template <class System>
     System& ChangeLocomotionSystem();
     ILocomotionSystem& SystemForBurst();
@@ -148,6 +153,7 @@ private:
 
     float lastGroundTime = 0, lastJumpTime = 0;
     int jumpChain = 0;
+    int walksStarted = 0;
     LOCOMOTION_SYSTEM currentLocomotionType = LOCOMOTION_SYSTEM::CharacterController;
     /// Shared, because a step calls out to code that may switch systems.
     std::shared_ptr<ILocomotionSystem> currentLocomotionSystem;

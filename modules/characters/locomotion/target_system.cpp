@@ -9,6 +9,7 @@ namespace Tessera::Characters {
 void LocomotionSystemTarget::SetTarget(Vector3 position, TargetRotation rotation, float threshold,
                                        Listener<> callback) {
     move = true;
+    walk = ++characterLocomotion.walksStarted;
     stopThreshold = std::max(STOP_THRESHOLD, threshold);
     onFinishCallback = std::move(callback);
     targetRotation = rotation;
@@ -108,6 +109,11 @@ void LocomotionSystemTarget::FinishMovement() {
     // Done with this walk first, so that the callback can start the next.
     move = false;
     std::exchange(onFinishCallback, {})();
+}
+
+void LocomotionSystemTarget::Abandon() {
+    move = false;
+    onFinishCallback = {};
 }
 
 bool LocomotionSystemTarget::EndsTurned() const {

@@ -17,6 +17,10 @@ public:
     void Stop(TargetRotation rotation, Listener<> callback);
     /// Ends the walk where it is, and calls back.
     void FinishMovement();
+    /// Ends the walk where it is, and drops the callback.
+    void Abandon();
+    /// 0 when it is not walking.
+    int CurrentWalk() const { return move ? walk : 0; }
 
     Mover Update() override;
 
@@ -35,6 +39,7 @@ private:
     TargetRotation targetRotation;
     float stopThreshold = STOP_THRESHOLD;
     Listener<> onFinishCallback;
+    int walk = 0;
 };
 
 }  // namespace Tessera::Characters

@@ -69,11 +69,14 @@ Routine ActionCharacterMoveTo::Execute(Ref<SceneObject> invoker, ActionSpan, int
     wasControllable = character->IsControllable();
     character->characterLocomotion.SetIsControllable(false);
     Send(*character, *destination, {this, &ActionCharacterMoveTo::OnArrive});
+    const int walk = character->characterLocomotion.CurrentWalk();
 
     bool canceled = false;
     // Once this action has been destroyed it can no longer hear of the arrival.
     for (const float start = Time::Now(); isCharacterMoving && !canceled && !forceStop && character && Exists();) {
-        canceled = cancelable && Time::Now() - start >= cancelDelay && Input::IsAnyKeyHeld();
+        // A walk that another order has replaced, or that was ended some other way, will never arrive.
+        const bool isAbandoned = character->characterLocomotion.CurrentWalk() != walk;
+        canceled = isAbandoned || (cancelable && Time::Now() - start >= cancelDelay && Input::IsAnyKeyHeld());
         co_yield NextFrame{};
     }
     // After a stop, control has been given back already, and another action may have taken it since.

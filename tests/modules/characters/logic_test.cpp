@@ -100,6 +100,30 @@ TEST(ActionCharacterMoveTo, AKeyEndsTheListAfterTheDelayAndAStopEndsTheWalk) {
     }
 }
 
+TEST(ActionCharacterMoveTo, AWalkThatIsReplacedOrAbandonedEndsTheListAsACancelDoes) {
+    enum class Ending { Replaced, Stopped, SwitchedOff };
+    for (const Ending ending : {Ending::Replaced, Ending::Stopped, Ending::SwitchedOff}) {
+        SCOPED_TRACE(int(ending));
+        Stage stage;
+        const Ref<Actions> list = stage.Do(Joined(MoveTo(R"("position": [0, 0, 9])"), Say("after")));
+        stage.Step(20);
+        EXPECT_FALSE(stage.hero.IsControllable());
+        const Vector2 left = stage.Spot();
+        if (ending == Ending::Replaced) stage.Do(MoveTo(R"("position": [4, 0, 0], "waitUntilArrives": false)"));
+        if (ending == Ending::Stopped) stage.locomotion.Stop();
+        if (ending == Ending::SwitchedOff) {
+            stage.hero.Owner().SetActive(false);
+            stage.Step();
+            stage.hero.Owner().SetActive(true);
+        }
+        EXPECT_LE(Finish(stage, list), 3);
+        EXPECT_TRUE(stage.hero.IsControllable());
+        EXPECT_EQ(Said(stage), "");
+        stage.Step(120);
+        EXPECT_THAT(stage.Spot(), IsNear(ending == Ending::Replaced ? Vector2(4, 0) : left, 0.1f));
+    }
+}
+
 TEST(ActionCharacterDash, PlaysTheClipOfItsSide) {
     const auto clip = [](std::string_view side, int mark) {
         return fmt::format(R"("dashClip{}": {{"length": 2, "numbers": [{{"parameter": "Side", "keys": [[0, {}]]}}]}})",
