@@ -13,6 +13,8 @@ Node::Return NodeTask::UpdateNode(Ref<SceneObject> invoker, Behavior& behavior) 
 
     const Return state = StoredState(behavior);
     if (state == Return::Running || state == Return::Success) return Return::Success;
+    // A copy without an `Actions` could neither be started nor remove itself, so none is made.
+    if (!templateActionsList->GetComponent<Actions>()) return Return::Running;
     CopyActions(invoker, behavior);
     CoroutinesManager::Run(DeferStartActions(invoker, behavior));
     return Return::Running;

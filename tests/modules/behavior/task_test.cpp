@@ -23,7 +23,7 @@ struct TaskWorld : World {
         StepSeconds(seconds);
         return Said(*this);
     }
-    static int LiveLists() { return int(FindComponentsOfType<Actions>().size()); }
+    static int LiveLists() { return int(FindComponentsOfType<IActionsList>().size()); }
 };
 
 TEST(BehaviorTask, EachRunIsAFreshCopyThatClearsItselfAway) {
@@ -35,8 +35,12 @@ TEST(BehaviorTask, EachRunIsAFreshCopyThatClearsItselfAway) {
         {Composite("Parallel", Task(SLOW), Task(again)), "<+>"},
         {Decorator("Repeater", Task(SLOW), R"("count": 2,)"), "<><>"},
         {R"({"$type": "NodeTask", "useActionsList": true, "templateActionsList": "Chore"})", "<>"},
-        // Without an `Actions` there is nothing to start.
+        // Without an `Actions` there is nothing to start, and nothing is copied.
         {R"({"$type": "NodeTask", "useActionsList": true, "templateActionsList": [)" + again + "]}", ""},
+        {Decorator("Repeater",
+                   R"({"$type": "NodeTask", "useActionsList": true, "templateActionsList": [)" + again + "]}",
+                   R"("count": 20,)"),
+         ""},
     };
     for (const auto& [top, said] : cases) {
         TaskWorld world({{"Chore.json", R"({"components": [)" +
