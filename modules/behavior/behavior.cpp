@@ -30,6 +30,7 @@ Routine DismissAtEndOfFrame(Ref<Actions> copy, Ref<Behavior> agent) {
 }  // namespace
 
 void Behavior::StartExecuting() {
+    isStopped = false;
     if (behaviorGraph && !isExecuting) resetStates = true;
     isExecuting = bool(behaviorGraph);
 }
@@ -102,7 +103,7 @@ void Behavior::Disabled() {
 }
 
 void Behavior::Enabled() {
-    if (std::exchange(wasSwitchedOff, false)) StartExecuting();
+    if (std::exchange(wasSwitchedOff, false) && !isStopped) StartExecuting();
 }
 
 void Behavior::Describe(Fields& fields) {

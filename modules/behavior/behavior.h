@@ -11,8 +11,8 @@ namespace Tessera::Behavior {
 
 /// An agent: it ticks a graph, and holds all that the graph has to remember for it. Its variables are local ones.
 ///
-/// Switching its object off ends its tasks, and switching it on again starts the graph over, so one from a pool always
-/// comes back fresh. Disabling only the component pauses the ticks.
+/// Switching its object off ends its tasks, and switching it on again starts the graph over, unless it had been
+/// stopped: one from a pool comes back fresh. Disabling only the component pauses the ticks.
 class Behavior : public LocalVariables {
 public:
     enum class UpdateTime { EveryFrame, SetFrequency };
@@ -29,7 +29,10 @@ public:
     /// From a clean slate, unless it is executing already.
     void StartExecuting();
     // These three leave running tasks alone.
-    void Stop() { isExecuting = false; }
+    void Stop() {
+        isExecuting = false;
+        isStopped = true;
+    }
     void Complete() { isExecuting = false; }
     void ResetState() { resetStates = true; }
 
@@ -79,6 +82,8 @@ private:
     /// The real time of the last tick.
     float updateTime = -100;
     bool isExecuting = false, resetStates = false, wasSwitchedOff = false;
+    /// Told to, as opposed to having completed a pass.
+    bool isStopped = false;
     std::unordered_map<int, NodeState> states;
 };
 

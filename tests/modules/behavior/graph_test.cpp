@@ -182,6 +182,10 @@ TEST(BehaviorAgent, ActionsStartStopResetAndRetimeIt) {
     EXPECT_EQ(after("Reset"), "orr");
     EXPECT_EQ(after("Stop"), "");
     EXPECT_EQ(after("ForceUpdate"), "r");
+    agent.Owner().SetActive(false);
+    agent.Owner().SetActive(true);
+    world.Step(2);
+    EXPECT_EQ(Said(world), "") << "a stopped agent stays stopped";
     EXPECT_EQ(after("Start"), "orr");
 
     Time::SetScale(0);
