@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/base/errors.h"
 
@@ -64,18 +65,24 @@ std::vector<Blackboard::Item> BehaviorGraph::GetBlackboardItems() const {
 
 void BehaviorGraph::AfterLoad() {
     ShapeCheck().Measure(root, *this);
-    nodes.clear();
-    if (root) Enlist(*root);
+    // A list that the author wrote stays as it is. A graph written as a tree, each node in place, is listed in the
+    // order that it was written in, which is each parent before its children.
+    const bool isListed = !nodes.empty();
+    std::unordered_set<const Node*> linked;
+    if (root) Link(*root, isListed, linked);
+    for (const Ref<Node> node : nodes) {
+        if (node && !node->graph) node->graph = this;
+    }
 }
 
-void BehaviorGraph::Enlist(Node& node) {
-    if (std::ranges::count(nodes, Ref(node)) > 0) return;
-    nodes.emplace_back(node);
+void BehaviorGraph::Link(Node& node, bool isListed, std::unordered_set<const Node*>& linked) {
+    if (!linked.insert(&node).second) return;
+    if (!isListed) nodes.emplace_back(node);
     if (!node.graph) node.graph = this;
     for (const Ref<Node> child : node.outputs) {
         if (!child) continue;
-        child->input = node;
-        Enlist(*child);
+        if (!child->input) child->input = node;
+        Link(*child, isListed, linked);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "core/variables/variable.h"
 #include "modules/behavior/graph/nodes.h"
 
@@ -23,7 +25,8 @@ struct Blackboard {
 class BehaviorGraph : public Asset {
 public:
     Ref<NodeRoot> root;
-    /// Filled in when it is read, each parent before its children.
+    /// In the order they were authored. A graph that does not list them gets the tree's, each parent before its
+    /// children.
     std::vector<Ref<Node>> nodes;
     Blackboard blackboard;
 
@@ -38,7 +41,8 @@ public:
     void AfterLoad() override;
 
 private:
-    void Enlist(Node& node);
+    /// Fills in each node's graph and each child's parent, where the author did not.
+    void Link(Node& node, bool isListed, std::unordered_set<const Node*>& linked);
 };
 
 }  // namespace Tessera::Behavior

@@ -21,7 +21,7 @@ public:
 
     static constexpr bool IsComplete(Return result) { return result == Return::Fail || result == Return::Success; }
 
-    /// Its graph fills these in when it is read. `input` is the parent.
+    /// Its graph fills these in when it is read, unless they are authored. `input` is the parent, a note for authors.
     Ref<BehaviorGraph> graph;
     Ref<Node> input;
 

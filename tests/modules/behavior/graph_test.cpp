@@ -130,6 +130,26 @@ TEST(BehaviorGraph, ReadingFillsInTheLinks) {
     EXPECT_EQ(items[0].name + items[1].name, "outerinner");
 }
 
+TEST(BehaviorGraph, ReadingKeepsTheNodesThatAreListedAndTheirParents) {
+    const std::string inner = With(R"("blackboard": [{"name": "inner", "type": "Bool"}])", GraphOf(""));
+    World world({.files = {{"G.json", R"({"$type": "BehaviorGraph", "root": "@top", "nodes": [
+        {"$type": "NodeTask", "$id": "task", "input": "@spare"},
+        {"$type": "NodeBehaviorGraph", "$id": "spare", "behaviorGraph": )" +
+                                          inner + R"(},
+        {"$type": "NodeRoot", "$id": "top", "outputs": ["@task", {"$type": "NodeTask"}]}]})"}}});
+    const Ref<BehaviorGraph> graph = Assets::Load<BehaviorGraph>("G");
+    ASSERT_EQ(graph->nodes.size(), 3u);
+    const Ref<Node> task = graph->nodes[0], spare = graph->nodes[1];
+    EXPECT_EQ(graph->nodes[2], Ref<Node>(graph->root));
+    EXPECT_EQ(task->input, spare);
+    EXPECT_EQ(graph->root->outputs[1]->input, Ref<Node>(graph->root));
+    EXPECT_EQ(spare->graph, graph);
+
+    const std::vector<Blackboard::Item> items = graph->GetBlackboardItems();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].name, "inner");
+}
+
 TEST(BehaviorGraph, OneThatNestsItselfIsRefusedByName) {
     std::vector<std::string> chain;
     for (int i = 0; i < 300; ++i) {
