@@ -38,8 +38,8 @@ void SightIgniter::Unwatch(Ref<SceneObject> target) {
         cacheObserver->StopListenPerceptron(Perception::Type::Sight, target, {this, &SightIgniter::OnSense});
 }
 
-void SightIgniter::OnSense(bool inSight, Ref<SceneObject>) {
-    if (cacheObserver && inSight == (when == Operation::OnSight)) ExecuteTrigger(cacheObserver->Owner());
+void SightIgniter::FireFor(bool inSight, Ref<SceneObject> observerObject) {
+    if (inSight == (when == Operation::OnSight)) ExecuteTrigger(observerObject);
 }
 
 void SightIgniter::Describe(Fields& fields) {
@@ -51,6 +51,11 @@ void SightIgniter::Describe(Fields& fields) {
 void IgniterLineOfSight::BeginWatching() {
     watched = target.GetSceneObject(Owner());
     Watch(watched);
+}
+
+void IgniterLineOfSight::OnSense(bool inSight, Ref<SceneObject>) {
+    // The observer is asked for again, so a reference to the player follows whoever that is now.
+    if (const Ref<SceneObject> observerObject = observer.GetSceneObject(Owner())) FireFor(inSight, observerObject);
 }
 
 void IgniterLineOfSight::Describe(Fields& fields) {
@@ -73,6 +78,7 @@ void IgniterGroupInSight::BeginWatching() {
 }
 
 void IgniterGroupInSight::OnListCallback(int, const Value& previous, const Value& next) {
+    if (!cacheList) return;
     Unwatch(previous.IfRef<SceneObject>());
     Watch(next.IfRef<SceneObject>());
 }
@@ -80,7 +86,7 @@ void IgniterGroupInSight::OnListCallback(int, const Value& previous, const Value
 void IgniterGroupInSight::OnSense(bool inSight, Ref<SceneObject> seen) {
     Log::Info("Callback: " + NameOf(seen));
     storeObserved.Set(seen, Owner());
-    SightIgniter::OnSense(inSight, seen);
+    FireFor(inSight, cacheObserver ? Ref(cacheObserver->Owner()) : observer.GetSceneObject(Owner()));
 }
 
 void IgniterGroupInSight::ForgetList() {

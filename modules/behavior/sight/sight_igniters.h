@@ -24,7 +24,9 @@ protected:
     /// Runs once `cacheObserver` has been found.
     virtual void BeginWatching() = 0;
     virtual bool IsWatching() const = 0;
-    virtual void OnSense(bool inSight, Ref<SceneObject> seen);
+    virtual void OnSense(bool inSight, Ref<SceneObject> seen) = 0;
+    /// When the change is the one that it waits for.
+    void FireFor(bool inSight, Ref<SceneObject> observerObject);
 
     void Watch(Ref<SceneObject> target);
     void Unwatch(Ref<SceneObject> target);
@@ -49,6 +51,7 @@ public:
 private:
     void BeginWatching() override;
     bool IsWatching() const override { return cacheObserver && watched; }
+    void OnSense(bool inSight, Ref<SceneObject> seen) override;
 
     Ref<SceneObject> watched;
 };

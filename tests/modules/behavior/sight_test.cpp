@@ -150,6 +150,23 @@ TEST(Sight, IgnitersFireOnChangesWithTheObserverAsInvoker) {
     }
 }
 
+TEST(Sight, TheIgniterAsksForItsObserverWhenItFires) {
+    World world({.files = {Globals({R"({"name": "Eye", "type": "SceneObject"})"})}});
+    const std::string alarm = Thing("Alarm", {}, LoggingTrigger(R"({"$type": "IgniterLineOfSight",
+        "observer": {"target": "GlobalVariable", "global": "Eye"}, "target": "Player", "when": "OnLoseSight"})"));
+    world.Add(Joined(Watcher(), Target(AHEAD), alarm, Thing("Deputy", {}, "")));
+    VariablesManager::SetGlobal("Eye", Ref(world.Find("Watcher")));
+    world.Step(20);
+
+    VariablesManager::SetGlobal("Eye", Ref(world.Find("Deputy")));
+    Move(world, "Target", BEHIND);
+    EXPECT_EQ(Said(world), "Deputy");
+    Move(world, "Target", AHEAD);
+    VariablesManager::SetGlobal("Eye", Ref<SceneObject>());
+    Move(world, "Target", BEHIND);
+    EXPECT_EQ(Said(world), "");
+}
+
 TEST(Sight, TheGroupIgniterFollowsItsList) {
     World world({.files = {Globals({R"({"name": "Seen", "type": "SceneObject"})"})}});
     const std::string squad = R"({"$type": "ListVariables", "references": [
