@@ -7,17 +7,20 @@ namespace Tessera {
 
 float Table::Tier(float progress, float maxTier, float threshold) {
     if (threshold <= 0) return maxTier;  // Every tier starts at once.
-    const float root = std::sqrt(8 * std::max(progress, 0.0f) / threshold + 1);
+    // Below -threshold / 8 there is no root, and tier 0 goes on down from there.
+    const float root = std::sqrt(std::max(8 * progress / threshold + 1, 0.0f));
     return std::min(std::floor((root + 1) * 0.5f), maxTier);
 }
 
 float Table::Progress(float tier, float threshold) { return std::floor((tier * tier - tier) * threshold * 0.5f); }
 
 float Table::PercentNextTier(float progress) const {
+    // Tier 0 has no start to measure from: none of the way to the first tier has been made.
+    if (progress < 0) return 0;
     const float tier = Tier(progress);
     const float start = Progress(tier, threshold);
     const float end = Progress(std::min(tier + 1, maxTier), threshold);
-    return DivideOr(std::max(progress, 0.0f) - start, end - start, 1);
+    return DivideOr(progress - start, end - start, 1);
 }
 
 void Table::Describe(Fields& fields) {

@@ -11,12 +11,12 @@ namespace Tessera {
 
 class Stats;
 
-/// A progression curve in which each tier is `threshold` longer than the one before. Progress below 0 counts as 0.
+/// A progression curve in which each tier is `threshold` longer than the one before. Progress below 0 is tier 0.
 struct Table {
     float maxTier = 99;
     float threshold = 50;
 
-    /// Counts from 1.
+    /// Counts from 1 at progress 0.
     float Tier(float progress) const { return Tier(progress, maxTier, threshold); }
     /// How far it is from the start of its tier to that of the next, from 0 to 1. It is 1 at the last tier.
     float PercentNextTier(float progress) const;

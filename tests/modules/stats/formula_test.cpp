@@ -34,9 +34,10 @@ TEST_F(Formulas, ClausesBecomeNumbers) {
         {"rand(2,2) + dice(0,6) + dice(3,1) + chance(0)", 6},
         {"max(max(1, stat[strength]), min(3, 2*2))", 10},
         {"1 - min(-3, 0)", 4},
-        {"table(49) + table(50) * 10 + table(-900) * 100", 121},
+        {"table(49) + table(50) * 10 + table(0) * 100", 121},
+        {"table(-6) + table(-7) + table(-900)", 0},
         {"table:rise(100)", 0.5f},
-        {"table:rise(-900)", 0},
+        {"table:rise(-6) + table:rise(-900)", 0},
         {"table(9999999) + table:rise(9999999)", 100},
     };
     for (const auto& [text, result] : cases) EXPECT_FLOAT_EQ(Calculate(text), result) << text;
