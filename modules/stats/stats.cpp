@@ -23,7 +23,7 @@ void Stats::RequireInit(bool forceInit) {
     if (std::exchange(initialized, true) && !forceInit) return;
     runtimeStatsData.Clear();
     runtimeAttrsData.Clear();
-    DiscardStatusEffects();
+    DropStatusEffects();
 
     const std::shared_ptr<DatabaseStats> database = DatabaseStats::Load();
     BuildStats(database->GetStatAssets());
@@ -89,7 +89,7 @@ void Stats::Destroyed() {
     if (exitingApplication) return;
     // One that never joined was never restored either, and would put its defaults in place of the saved values.
     if (joinedSavedGames && !SaveLoadManager::IsExiting()) SaveLoadManager::Instance()->OnDestroyIGameSave(*this);
-    DiscardStatusEffects();
+    DropStatusEffects();
 }
 
 void Stats::Describe(Fields& fields) {

@@ -192,8 +192,9 @@ private:
     bool EndEntry(RuntimeStefData& stack, StatusEntry entry);
     void StepStack(RuntimeStefData& stack);
     void AnnounceEffect(const RuntimeStefData& stack, EventArgs::Operation operation) const;
-    static void DiscardEntries(std::vector<StatusEntry>& entries);
-    void DiscardStatusEffects();
+    /// Ends them without their end lists. Runs that are under way finish.
+    static void ReleaseEntries(std::vector<StatusEntry>& entries);
+    void DropStatusEffects();
 
     void RestoreValues(const SerialData& saved);
     void RestoreStatusEffect(const SerialStef& saved);

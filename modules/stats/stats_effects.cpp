@@ -92,13 +92,14 @@ void Stats::AnnounceEffect(const RuntimeStefData& stack, EventArgs::Operation op
     onChangeStef.Invoke({stack.Definition().uniqueName, operation});
 }
 
-void Stats::DiscardEntries(std::vector<StatusEntry>& entries) {
-    for (const StatusEntry& entry : std::exchange(entries, {})) entry->Discard();
+void Stats::ReleaseEntries(std::vector<StatusEntry>& entries) {
+    for (const StatusEntry& entry : std::exchange(entries, {})) entry->Release();
 }
 
-void Stats::DiscardStatusEffects() {
-    for (const auto& [id, stack] : std::exchange(runtimeStefsData, {})) DiscardEntries(stack->listStatus);
-    DiscardEntries(finishingEntries);
+void Stats::DropStatusEffects() {
+    for (const auto& [id, stack] : std::exchange(runtimeStefsData, {})) ReleaseEntries(stack->listStatus);
+    // Their copies remove themselves already.
+    finishingEntries.clear();
 }
 
 }  // namespace Tessera

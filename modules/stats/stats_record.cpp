@@ -70,7 +70,7 @@ void Stats::RestoreStatusEffect(const SerialStef& saved) {
         entries.push_back(std::make_shared<StatusEffect::Runtime>(asset->statusEffect, Time::Now() - age));
     }
     const StatusStack stack = RequireStack(asset);
-    DiscardEntries(stack->listStatus);
+    ReleaseEntries(stack->listStatus);
     stack->listStatus = entries;
     for (const StatusEntry& entry : entries) entry->OnStart(Owner());
 }

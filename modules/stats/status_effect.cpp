@@ -52,21 +52,21 @@ void StatusEffect::Runtime::OnUpdate(Ref<SceneObject> invoker) const {
 void StatusEffect::Runtime::OnEnd(Ref<SceneObject> invoker) {
     if (std::exchange(ended, true)) return;
     Run(onEnd, invoker);
+    LetCopiesGo();
+}
+
+void StatusEffect::Runtime::Release() {
+    ended = true;
+    LetCopiesGo();
+}
+
+void StatusEffect::Runtime::LetCopiesGo() const {
     for (const Ref<Actions> copy : Copies()) {
         if (IsRunning(copy)) {
             copy->destroyAfterFinishing = true;
         } else if (copy) {
             Destroy(copy->Owner());
         }
-    }
-}
-
-void StatusEffect::Runtime::Discard() {
-    ended = true;
-    for (const Ref<Actions> copy : Copies()) {
-        if (!copy) continue;
-        copy->Stop();
-        Destroy(copy->Owner());
     }
 }
 

@@ -45,14 +45,15 @@ public:
     void OnUpdate(Ref<SceneObject> invoker) const;
     /// Runs the end list. Each copy is destroyed as soon as it is not running.
     void OnEnd(Ref<SceneObject> invoker);
-    /// Ends it without the end list, and cuts short whatever is running.
-    void Discard();
+    /// Ends it without the end list. A run that is under way finishes, and then its copy goes.
+    void Release();
 
     /// Whether any of its copies is still running.
     bool IsBusy() const;
 
 private:
     std::array<Ref<Actions>, 3> Copies() const { return {onStart, whileActive, onEnd}; }
+    void LetCopiesGo() const;
 
     Ref<Actions> onStart, whileActive, onEnd;
     bool ended = false;

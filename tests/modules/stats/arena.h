@@ -88,7 +88,9 @@ private:
           "actionsWhileActive": [{"$type": "ActionStatusEffect", "statusEffect": "@blessing"}],
           "actionsOnEnd": [{"$type": "ActionStatusEffect", "statusEffect": "@curse"}]}},
         {"$id": "blink", "uniqueID": "e-blink", "statusEffect": {"uniqueName": "blink", "hasDuration": true,
-          "duration": 0, "actionsOnEnd": [{"$type": "ActionStatusEffect", "operation": "RemoveAll"}]}}]})json";
+          "duration": 0, "actionsOnEnd": [{"$type": "ActionStatusEffect", "operation": "RemoveAll"}]}},
+        {"$id": "farewell", "uniqueID": "e-farewell", "statusEffect": {"uniqueName": "farewell",
+          "actionsOnStart": "Farewell"}}]})json";
 
     std::vector<std::string> heard;
 };

@@ -1,4 +1,5 @@
 #include "core/saveload/save_load_manager.h"
+#include "core/services/coroutines_manager.h"
 #include "modules/stats/stats_record.h"
 #include "platform/scene/game_time.h"
 #include "tests/modules/stats/arena.h"
@@ -74,16 +75,45 @@ TEST_F(StatusEffects, TheyLeaveNoObjectsBehind) {
     poison(hero);
     Said(*this);
     hero->ResetData();
-    Step();
+    StepSeconds(0.6f);
     EXPECT_EQ(Tracked::LiveCount(), settled) << "reset";
 
     poison(foe);
     Said(*this);
     Destroy(foe);
-    Step();
+    StepSeconds(0.6f);
     EXPECT_EQ(Tracked::LiveCount(), settled - 1) << "destroyed";
+    // Of the two entries that the full stack ended.
+    EXPECT_EQ(Said(*this), "endend");
     StepSeconds(1);
     EXPECT_EQ(Said(*this), "");
+}
+
+TEST_F(StatusEffects, DroppedEntriesRunNoEndListButLetARunUnderWayFinish) {
+    enum class Drop { Reset, Load, Destroy };
+    const std::pair<Drop, std::string_view> cases[] = {
+        {Drop::Reset, "end"}, {Drop::Load, "endend"}, {Drop::Destroy, "end"}};
+    for (const auto& [drop, said] : cases) {
+        Restart();
+        hero = AddWith<Stats>(R"({"$type": "Stats", "gid": "hero"})");
+        CoroutinesManager::Instance();
+        Step();
+        const int bare = Tracked::LiveCount();
+        hero->AddStatusEffect(Effect("poison"));
+        hero->AddStatusEffect(Effect("farewell"));
+        Said(*this);
+        if (drop == Drop::Reset) hero->ResetData();
+        if (drop == Drop::Load) {
+            hero->OnLoad(hero->GetSaveDataType().FromJson(
+                R"({"stefs": [{"stefUniqueID": "e-farewell", "durationStack": [0]}]})"));
+        }
+        if (drop == Drop::Destroy) Destroy(hero);
+        StepSeconds(0.6f);
+        EXPECT_EQ(Said(*this), said) << int(drop);
+        if (drop == Drop::Reset) {
+            EXPECT_EQ(Tracked::LiveCount(), bare) << "every copy has gone";
+        }
+    }
 }
 
 TEST_F(StatusEffects, ASavedGameBringsEverythingBack) {
