@@ -13,12 +13,26 @@ void Show(Ref<Text> label, std::string_view text) {
 }  // namespace
 
 void AmmoUI::FirstFrame() {
-    const auto shooter = character.GetComponent<CharacterShooter>(Owner());
+    shooter = character.GetComponent<CharacterShooter>(Owner());
     if (!shooter) return;
     shooter->AddListenerClipChange({this, &AmmoUI::OnChangeInClip});
     shooter->AddListenerStorageChange({this, &AmmoUI::OnChangeInStorage});
     shooter->eventChangeAmmo.Add(this, &AmmoUI::OnChangeAmmo);
+    shooter->eventNewAmmoData.Add(this, &AmmoUI::ListenToRounds);
     if (shooter->currentAmmo) OnChangeAmmo(shooter->currentAmmo);
+}
+
+void AmmoUI::ListenToRounds() {
+    if (!shooter) return;
+    const CharacterShooter::AmmoListener clip{this, &AmmoUI::OnChangeInClip}, storage{this, &AmmoUI::OnChangeInStorage};
+    shooter->RmvListenerClipChange(clip);
+    shooter->RmvListenerStorageChange(storage);
+    shooter->AddListenerClipChange(clip);
+    shooter->AddListenerStorageChange(storage);
+    // The counts have changed with the table, and nothing has told of it.
+    if (!shooter->currentAmmo) return;
+    OnChangeInClip(currentAmmoID, shooter->GetAmmoInClip(currentAmmoID));
+    OnChangeInStorage(currentAmmoID, shooter->GetAmmoInStorage(currentAmmoID));
 }
 
 void AmmoUI::OnChangeInClip(std::string_view ammoID, int amount) {

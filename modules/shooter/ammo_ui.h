@@ -9,7 +9,8 @@ class Text;
 
 namespace Tessera::Shooter {
 
-/// Shows a shooter's current ammunition in whichever of its texts are set.
+/// Shows a shooter's current ammunition in whichever of its texts are set. It follows the shooter's ammunition table
+/// when a reset or a load replaces it.
 class AmmoUI : public Component {
 public:
     TargetSceneObject character{TargetSceneObject::Target::Player};
@@ -24,6 +25,12 @@ protected:
     virtual void OnChangeInClip(std::string_view ammoID, int amount);
     virtual void OnChangeInStorage(std::string_view ammoID, int amount);
     virtual void OnChangeAmmo(Ref<Ammo> ammo);
+
+private:
+    void ListenToRounds();
+
+    /// The one whose table it listens to.
+    Ref<CharacterShooter> shooter;
 };
 
 }  // namespace Tessera::Shooter

@@ -69,12 +69,18 @@ void CharacterShooter::Destroyed() {
     if (const auto saves = SaveLoadManager::Instance()) saves->OnDestroyIGameSave(*this);
 }
 
+void CharacterShooter::ResetData() {
+    ammoData = {};
+    eventNewAmmoData.Invoke();
+}
+
 void CharacterShooter::OnLoad(const SaveData& data) {
-    ResetData();
-    const auto* loaded = data.If<CharacterAmmoData>();
-    if (!loaded) return;
+    ammoData = {};
     // Shot times are left behind: they were read off another run's clock.
-    for (const auto& [ammoID, rounds] : *loaded) ammoData.Add(ammoID, {rounds.inStorage, rounds.inClip});
+    if (const auto* loaded = data.If<CharacterAmmoData>()) {
+        for (const auto& [ammoID, rounds] : *loaded) ammoData.Add(ammoID, {rounds.inStorage, rounds.inClip});
+    }
+    eventNewAmmoData.Invoke();
 }
 
 // Weapons

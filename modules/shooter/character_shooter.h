@@ -36,6 +36,8 @@ public:
 
     EventWeapon eventEquipWeapon, eventUnequipWeapon;
     EventAmmo eventChangeAmmo;
+    /// A reset or a load has replaced the ammunition table, and its listeners have gone with the old one.
+    Event<> eventNewAmmoData;
     EventActivation eventOnAim;
     EventShooter eventReload, eventShoot, eventChargedShotStart, eventChargedShotStop;
 
@@ -120,7 +122,7 @@ public:
     std::string GetUniqueName() const override { return "shooter:" + GetUniqueID(); }
     SaveDataType GetSaveDataType() const override { return SaveDataType::Of<CharacterAmmoData>(); }
     SaveData GetSaveData() override { return ammoData; }
-    void ResetData() override { ammoData = {}; }
+    void ResetData() override;
     void OnLoad(const SaveData& data) override;
 
     void Describe(Fields& fields) override;

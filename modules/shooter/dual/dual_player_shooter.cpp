@@ -49,7 +49,7 @@ void DualPlayerShooter::FirstFrame() {
     DualWieldActive = false;
     ShellWeapon = MakeShell<Weapon>();
     ShellAmmo = MakeShell<Ammo>();
-    DualAmmoId = SHELL_NAME;
+    DualAmmoId = ShellAmmo->ammoID;
     EmptyShellAmmo();
     if (!Right.mask || !Left.mask) MakeHandMasks();
     startUp = Start(myStart());
@@ -112,16 +112,6 @@ void DualPlayerShooter::ApplicationQuitting() {
     ShellAmmo.reset();
     rightMask.reset();
     leftMask.reset();
-}
-
-void DualPlayerShooter::ResetData() {
-    PlayerShooter::ResetData();
-    eventNewAmmoData.Invoke();
-}
-
-void DualPlayerShooter::OnLoad(const SaveData& data) {
-    PlayerShooter::OnLoad(data);
-    eventNewAmmoData.Invoke();
 }
 
 // Switching

@@ -38,9 +38,6 @@ public:
     /// A bare muzzle that the shell weapon is first equipped with, and the copy of it that stands in for a model.
     Ref<SceneObject> tempModel, DualModel;
 
-    /// A reset or a load has replaced the ammunition table, and its listeners have gone with the old one.
-    Event<> eventNewAmmoData;
-
     DualShooterHand& GetHand(Hand which);
     /// The throwing hand is paired with the right.
     static Hand OtherHand(Hand which) { return which == Hand::Right ? Hand::Left : Hand::Right; }
@@ -49,9 +46,6 @@ public:
     void DualSwitch(Hand myHand, Hand otherHand, bool draw);
     /// Puts the weapon away, and switches to `otherHand` if that holds one, or else to the throwing hand.
     Routine Holster(Hand myHand, Hand otherHand);
-
-    void ResetData() override;
-    void OnLoad(const SaveData& data) override;
 
     void Describe(Fields& fields) override;
     void Enabled() override;

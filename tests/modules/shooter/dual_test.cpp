@@ -140,6 +140,7 @@ TEST(DualShooter, HolsteringFallsBackOnTheOtherHandAndThenOnTheThrowingOne) {
     range.Fire();
     EXPECT_EQ(Said(range), "");
     EXPECT_EQ(range.dual.currentAmmo->ammoID, range.dual.DualAmmoId);
+    EXPECT_EQ(range.dual.DualAmmoId, Make<Ammo>()->ammoID) << "a new ammunition's";
 
     // The last order holds.
     range.Work(Joined(Draw("Right"), Holster("Right"), Draw("Left"), Holster("Left"), Draw("Left")));

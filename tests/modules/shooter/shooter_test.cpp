@@ -258,6 +258,14 @@ TEST(AmmoUI, ShowsTheCurrentAmmunitionOnly) {
     EXPECT_EQ(shown(), "Slugs Heavy 6 10 30 ");
     range.Do(Order("ActionWeaponChangeAmmo", R"("ammo": "Characters/RifleAmmo")"));
     EXPECT_EQ(shown(), "Rifle rounds Twelve to a magazine 2 12 0 ");
+
+    // A load puts another table in place, which it follows.
+    ASSERT_TRUE(SaveLoadManager::Instance()->Save(0));
+    range.Do(Order("ActionAmmo", R"("ammo": "Characters/RifleAmmo", "operation": "SetMagazine", "amount": 9)"));
+    SaveLoadManager::Instance()->Load(0);
+    EXPECT_EQ(shown(), "Rifle rounds Twelve to a magazine 2 12 0 ");
+    range.Do(Order("ActionAmmo", R"("ammo": "Characters/RifleAmmo", "operation": "AddToStorage", "amount": 5)"));
+    EXPECT_EQ(shown(), "Rifle rounds Twelve to a magazine 2 12 5 ");
 }
 
 }  // namespace
