@@ -35,7 +35,10 @@ void Character::SetUp(bool limitOnLoad) {
 }
 
 void Character::Enabled() {
-    if (std::exchange(wasSwitchedOff, false)) characterLocomotion.ForgetFall();
+    if (!std::exchange(wasSwitchedOff, false)) return;
+    // Back from a pool, it starts at rest, whatever it was doing when it went.
+    characterLocomotion.ForgetFall();
+    characterState = {};
 }
 
 void Character::FrameStep() {

@@ -2,6 +2,7 @@
 
 #include "platform/animation/rig.h"
 #include "platform/base/engine_local.h"
+#include "platform/base/scope_exit.h"
 #include "platform/object/methods.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/step_list.h"
@@ -74,6 +75,8 @@ void Animator::RunIkPass() {
 void Animator::Send(const AnimationStep::DueEvent& due) {
     const AnimationClip::TimedEvent& event = due.clip->events[due.index];
     const Value argument = event.argument.IsAbsent() ? Value(due.weight) : event.argument;
+    eventWeight = due.weight;
+    const ScopeExit sent([this] { eventWeight = 1; });
     receivers.clear();
     Owner().CollectComponents(receivers);
     for (const Ref<Component> receiver : receivers) {

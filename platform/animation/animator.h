@@ -41,6 +41,9 @@ public:
     const std::shared_ptr<ControllerNode>& BaseNode();
     void SetLayerWeight(int layer, float weight) { BaseNode()->SetLayerWeight(layer, weight); }
 
+    /// While a clip's event is being sent: the weight that the clip has in the blend. 1 at any other time.
+    float EventWeight() const { return eventWeight; }
+
     /// Nothing for a bone that the model lacks, and for any bone unless it is `humanoid`.
     Ref<Transform> Bone(HumanBone bone);
     /// For `IkPassListener`s.
@@ -66,6 +69,7 @@ private:
     std::vector<AnimationStep::DueEvent> dueEvents;
     std::vector<int> usedTriggers;
     std::vector<Ref<Component>> receivers;
+    float eventWeight = 1;
 };
 
 }  // namespace Platform

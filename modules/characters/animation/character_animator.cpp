@@ -150,10 +150,11 @@ Ref<CharacterHandIK> CharacterAnimator::GetCharacterHandIK() {
 }
 
 Ref<CharacterHeadTrack> CharacterAnimator::GetHeadTracker() {
-    if (!headTrack && animator && animator->humanoid && character) {
-        headTrack = animator->Owner().GetOrAddComponent<CharacterHeadTrack>();
-        headTrack->Setup(*character);
-    }
+    if (headTrack) return headTrack;
+    // One that the author put on the model, or below it, is taken as it is.
+    headTrack = Owner().GetComponentInChildren<CharacterHeadTrack>();
+    if (!headTrack && animator && animator->humanoid) headTrack = animator->Owner().AddComponent<CharacterHeadTrack>();
+    if (headTrack && character) headTrack->Setup(*character);
     return headTrack;
 }
 

@@ -92,7 +92,7 @@ public:
     /// Replaces the model with a copy of `templateModel`. The controller and the attachments carry over.
     void ChangeModel(Ref<SceneObject> templateModel);
 
-    /// Nothing unless the model is a humanoid.
+    /// The one that it has, or else the first on this object or below it, or else a new one on a humanoid model.
     Ref<CharacterHeadTrack> GetHeadTracker();
     /// Nothing without a model, and for a bone that it lacks.
     Ref<Transform> Bone(HumanBone bone) const { return animator ? animator->Bone(bone) : nullptr; }
@@ -106,6 +106,8 @@ public:
     void Describe(Fields& fields) override;
     void Created() override;
     void FirstFrame() override;
+    /// Its smoothing starts afresh, as the model's animator does, so that one back from a pool does not go on moving.
+    void Enabled() override { paramValues = {}; }
     void FrameStep() override;
     void LateStep() override;
     void Destroyed() override;

@@ -1,6 +1,7 @@
 #include "modules/characters/animation/character_animator_events.h"
 
 #include "core/services/coroutines_manager.h"
+#include "platform/animation/animator.h"
 
 namespace Tessera::Characters {
 namespace {
@@ -22,7 +23,9 @@ void CharacterAnimatorEvents::Constrain(Constraint constraint, float timeout) {
     if (character) CoroutinesManager::Run(HoldConstraint(character, constraint, timeout));
 }
 
-void CharacterAnimatorEvents::Step(CharacterLocomotion::STEP step, float weight) {
+void CharacterAnimatorEvents::Step(CharacterLocomotion::STEP step) {
+    const Ref<Animator> animator = GetComponent<Animator>();
+    const float weight = animator ? animator->EventWeight() : 1;
     if (character && weight >= LEAST_STEP_WEIGHT) character->onStep.Invoke(step);
 }
 

@@ -13,16 +13,16 @@ public:
     void Event_KeepPosition(float timeout) { Constrain(CharacterLocomotion::ANIM_CONSTRAINT::KEEP_POSITION, timeout); }
     void Event_KeepMovement(float timeout) { Constrain(CharacterLocomotion::ANIM_CONSTRAINT::KEEP_MOVEMENT, timeout); }
 
-    /// With the weight of the clip. One that hardly shows makes no footstep.
-    void Event_BothSteps(float weight) { Step(CharacterLocomotion::STEP::Any, weight); }
-    void Event_LeftStep(float weight) { Step(CharacterLocomotion::STEP::Left, weight); }
-    void Event_RightStep(float weight) { Step(CharacterLocomotion::STEP::Right, weight); }
+    /// A clip that hardly shows in the blend makes no footstep, whatever the event's argument.
+    void Event_BothSteps() { Step(CharacterLocomotion::STEP::Any); }
+    void Event_LeftStep() { Step(CharacterLocomotion::STEP::Left); }
+    void Event_RightStep() { Step(CharacterLocomotion::STEP::Right); }
 
     void DescribeMethods(Methods& methods) override;
 
 private:
     void Constrain(CharacterLocomotion::ANIM_CONSTRAINT constraint, float timeout);
-    void Step(CharacterLocomotion::STEP step, float weight);
+    void Step(CharacterLocomotion::STEP step);
 };
 
 }  // namespace Tessera::Characters

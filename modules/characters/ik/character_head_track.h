@@ -41,6 +41,8 @@ private:
     };
 
     void Solve(IkTargets& targets) override;
+    /// A model that lies has no clips playing and so no pass; one that gets up looks where it looks.
+    bool WorksWhileRagdoll() const override { return true; }
     void Retarget(Target target, float headSpeed);
     Vector3 PointAhead() const;
 

@@ -26,8 +26,11 @@ public:
 protected:
     virtual void Solve(IkTargets& targets) = 0;
 
-    /// A character that lies or is getting up is left alone.
-    bool IsInCharge() const { return character && characterAnimator && animator && !character->IsRagdoll(); }
+    /// A character that lies or is getting up is left alone, unless the helper says otherwise.
+    bool IsInCharge() const {
+        return character && characterAnimator && animator && (WorksWhileRagdoll() || !character->IsRagdoll());
+    }
+    virtual bool WorksWhileRagdoll() const { return false; }
 
     Ref<Character> character;
     Ref<CharacterAnimator> characterAnimator;

@@ -217,9 +217,9 @@ void ActionCharacterRotateTowards::Describe(Fields& fields) {
 
 void ActionCharacterDirection::ActOn(Character& subject, Ref<SceneObject> invoker) {
     subject.characterLocomotion.faceDirection = direction;
-    if (direction != CharacterLocomotion::FACE_DIRECTION::Target) return;
     // The locomotion resolves it with the character as the invoker, so ours has to be pinned down here.
-    if (directionTarget.target == TargetPosition::Target::Invoker && invoker) {
+    const bool isTarget = direction == CharacterLocomotion::FACE_DIRECTION::Target;
+    if (isTarget && directionTarget.target == TargetPosition::Target::Invoker && invoker) {
         directionTarget.target = TargetPosition::Target::Transform;
         directionTarget.targetTransform = invoker->GetTransform();
     }

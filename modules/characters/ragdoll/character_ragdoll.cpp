@@ -64,8 +64,8 @@ void CharacterRagdoll::ToRagdoll() {
     charAnimator->animator->SetEnabled(false);
     rootChunk.Snapshot();
     rootChunk.transform->Owner().SetParent({});
+    // Its state stays as it was when it fell: nothing moves it on until it is up again.
     bones->GoLimp(character->GetTransform().DirectionToWorld(character->characterState.forwardSpeed));
-    character->characterState = {};
 }
 
 Vector3 CharacterRagdoll::GetRagdollDirection() const {

@@ -1,5 +1,6 @@
 #include "modules/characters/animation/character_attachments.h"
 #include "modules/characters/ik/character_hand_ik.h"
+#include "modules/characters/ik/character_head_track.h"
 #include "platform/content/assets.h"
 #include "tests/modules/characters/stage.h"
 
@@ -210,6 +211,19 @@ TEST(CharacterIK, TheNearestHandReachesAndLetsGo) {
         stage.Step(30);
         EXPECT_LT(stage.Bone(hand).Position().y, 1);
     }
+}
+
+TEST(CharacterIK, AHeadTrackerThatIsThereAlreadyIsTakenBeforeOneIsMade) {
+    {
+        Stage stage(
+            Joined(Hero({}, R"("children": [{"name": "Tracker", "components": [{"$type": "CharacterHeadTrack"}]}],)"),
+                   Floor()));
+        EXPECT_EQ(stage.hero.GetHeadTracker(), stage.Find("Tracker").GetComponent<CharacterHeadTrack>());
+        EXPECT_FALSE(stage.Model().GetComponent<CharacterHeadTrack>());
+    }
+    Stage beastly(Joined(Hero({}, R"("$set": {"CharacterAnimator": {"useSmartHeadIK": false}},)"), Floor()));
+    beastly.Model().humanoid = false;
+    EXPECT_FALSE(beastly.hero.GetHeadTracker()) << "nothing is made for a model that is not a humanoid";
 }
 
 TEST(CharacterIK, OnlyListedCharactersLookAtAHotspotAndOnlyWhileNear) {

@@ -157,12 +157,20 @@ TEST(CharacterActions, ATurnTakesAsLongAsItsAngleAndATeleportOneFrame) {
 }
 
 TEST(CharacterActions, ADirectionTowardTheInvokerKeepsToThatInvoker) {
-    World world({.shipped = {"Characters"}});
-    RunActions(world, R"({"$type": "ActionCharacterDirection", "character": {"character": "@hero"},
-                          "direction": "Target", "directionTarget": "Invoker"})",
-               Joined(R"({"position": [-5, 0, 0]})", Hero(), Floor()));
-    world.Step(30);
-    EXPECT_THAT(world.Find("Hero").GetTransform().Forward(), IsNear(-RIGHT));
+    {
+        World world({.shipped = {"Characters"}});
+        RunActions(world, R"({"$type": "ActionCharacterDirection", "character": {"character": "@hero"},
+                              "direction": "Target", "directionTarget": "Invoker"})",
+                   Joined(R"({"position": [-5, 0, 0]})", Hero(), Floor()));
+        world.Step(30);
+        EXPECT_THAT(world.Find("Hero").GetTransform().Forward(), IsNear(-RIGHT));
+    }
+    // Whatever the way it faces, the target is handed on, for a later change of rule to use.
+    Stage stage;
+    stage.Do(OnInvoker("ActionCharacterDirection",
+                       R"("directionTarget": {"target": "Position", "targetPosition": [3, 0, 1]})"));
+    EXPECT_EQ(stage.locomotion.faceDirection, CharacterLocomotion::FACE_DIRECTION::MovementDirection);
+    EXPECT_THAT(stage.locomotion.faceDirectionTarget.GetPosition({}), IsNear(Vector3(3, 0, 1)));
 }
 
 TEST(CharacterActions, AMountedCharacterStaysWhereItIsPut) {
@@ -229,13 +237,26 @@ TEST(CharacterIgniters, FireOnTheChosenJumpAndOnTheLanding) {
 }
 
 TEST(CharacterIgniters, FireOnTheFootstepsOfClipsThatShow) {
+    // The argument is not the weight, which is the clip's in the blend.
+    const struct {
+        std::string_view method;
+        float weight;
+        std::string said;
+    } cases[] = {{"Event_LeftStep", 0.3f, ""},
+                 {"Event_RightStep", 1, ""},
+                 {"Event_BothSteps", 0.4f, "HeroHero"},
+                 {"Event_LeftStep", 1, "HeroHero"}};
+    for (const auto& [method, weight, said] : cases) {
+        Stage stage(Watched("IgniterCharacterStep", R"("step": "Left")"));
+        stage.Do(OnInvoker("ActionCharacterState", fmt::format(R"("layer": "Layer3", "state": "AnimationClip",
+            "stateClip": {{"length": 0.5, "loop": true, "events": [{{"time": 0.25, "method": "{}", "argument": 1}}]}},
+            "weight": {}, "transitionTime": 0)",
+                                                               method, weight)));
+        stage.Step(60);
+        EXPECT_EQ(Said(stage), said) << method << " at " << weight;
+    }
+
     Stage stage(Watched("IgniterCharacterStep", R"("step": "Left")"));
-    CharacterAnimatorEvents& events = *stage.Model().GetComponent<CharacterAnimatorEvents>();
-    events.Event_LeftStep(0.3f);
-    events.Event_RightStep(1);
-    EXPECT_EQ(Said(stage), "");
-    events.Event_BothSteps(0.4f);
-    EXPECT_EQ(Said(stage), "Hero");
 
     stage.locomotion.SetDirectionalDirection(FORWARD / 2.0f);
     stage.Step(60);

@@ -1,4 +1,7 @@
 #include "core/pool/pool_manager.h"
+#include "modules/characters/ik/character_foot_ik.h"
+#include "modules/characters/ik/character_hand_ik.h"
+#include "modules/characters/ik/character_head_track.h"
 #include "platform/content/assets.h"
 #include "platform/content/scenes.h"
 #include "platform/physics/rigidbody.h"
@@ -67,10 +70,31 @@ TEST(Ragdoll, KeepsItsMomentumDoesNotWalkOnAndResumesItsWalkOnceUp) {
     stage.StepSeconds(5);
     EXPECT_TRUE(stage.hero.IsRagdoll());
     EXPECT_NEAR(stage.Spot().y, fell + 2.5f, 1.8f);
+    EXPECT_GT(stage.hero.characterState.forwardSpeed.z, 1) << "the state that it fell in";
+    EXPECT_EQ(stage.hero.GetCharacterMotion(), 2);
 
     stage.hero.SetRagdoll(false);
     stage.StepSeconds(7);
     EXPECT_THAT(stage.Spot(), IsNear(Vector2(0, 20), 0.06f));
+}
+
+TEST(Ragdoll, OnlyTheFeetAndHandsRestWhileItGetsUp) {
+    Stage stage;
+    std::map<std::string, int> passes;
+    const auto count = [&](CharacterIK& helper, std::string name) {
+        helper.eventBeforeIK.Add(&stage, [&passes, name](int) { ++passes[name]; });
+    };
+    count(*stage.hero.GetHeadTracker(), "head");
+    count(*stage.Model().GetComponent<CharacterFootIK>(), "feet");
+    count(*stage.Model().GetComponent<CharacterHandIK>(), "hands");
+    stage.hero.SetRagdoll(true);
+    stage.StepSeconds(1);
+    EXPECT_THAT(passes, IsEmpty()) << "lying, its model has no pass";
+
+    stage.hero.SetRagdoll(false);
+    stage.Step(20);
+    EXPECT_TRUE(stage.hero.IsRagdoll());
+    EXPECT_THAT(passes, ElementsAre(testing::Pair("head", 20)));
 }
 
 TEST(Ragdoll, ACharacterWithoutOneIgnoresTheOrder) {
