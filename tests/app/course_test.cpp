@@ -45,6 +45,12 @@ struct Course : testing::Test {
         return fmt::format("{:.0f}, {:.0f}", place.x, place.z);
     }
 
+    /// The on-screen message, while it shows.
+    std::string Message() const {
+        const SceneObject& plate = world.Find("Plate");
+        return plate.GetComponent<CanvasGroup>()->alpha > 0 ? plate.GetComponent<Text>()->text : "";
+    }
+
     static int EnemiesLeft() { return GameManager::GetSoliderNum() + GameManager::GetArmorsNum(); }
     float HealthBar() const { return world.Find("Bar").GetComponents<Image>().back()->FillAmount(); }
 
@@ -173,20 +179,30 @@ TEST_F(Course, EveryTargetIsInSightForMostOfTheFlightAndEveryVehicleFromTheStart
     }
 }
 
+constexpr std::string_view RELEASE_HINT = "Hold until the circle is full, then let go to fire";
+
 TEST_F(Course, TheFirstWeaponThatFiresOnReleaseSaysHowOnce) {
     StartAt(1, "Harbour");
-    const auto message = [&]() -> std::string {
-        const SceneObject& plate = world.Find("Plate");
-        return plate.GetComponent<CanvasGroup>()->alpha > 0 ? plate.GetComponent<Text>()->text : "";
-    };
     pilot.Press("Slot 2");
-    EXPECT_EQ(message(), "Hold until the circle is full, then let go to fire");
+    EXPECT_EQ(Message(), RELEASE_HINT);
     world.StepSeconds(5);
-    EXPECT_EQ(message(), "");
+    EXPECT_EQ(Message(), "");
     for (const char* slot : {"Slot 1", "Slot 3", "Slot 2"}) {
         pilot.Press(slot);
-        EXPECT_EQ(message(), "") << slot;
+        EXPECT_EQ(Message(), "") << slot;
     }
+}
+
+// Otherwise the lesson's next message would take its place at once.
+TEST_F(Course, AWeaponChosenDuringTheLessonIsExplainedWhenTheLessonIsOver) {
+    StartAt(0, "Outpost");
+    pilot.Press("Slot 2");
+    world.StepSeconds(0.5f);
+    EXPECT_EQ(Message(), "Drag to aim, hold to fire");
+    ASSERT_TRUE(world.StepUntil([&] { return Message() == "Do not hit the hostages marked in green"; }));
+    ASSERT_TRUE(world.StepUntil([&] { return Message() == RELEASE_HINT; }));
+    world.StepSeconds(3.5f);
+    EXPECT_EQ(Message(), RELEASE_HINT) << "it has its whole time";
 }
 
 TEST_F(Course, TheSettingsActAndAreRemembered) {
