@@ -167,6 +167,29 @@ TEST(Sight, TheIgniterAsksForItsObserverWhenItFires) {
     EXPECT_EQ(Said(world), "");
 }
 
+TEST(Sight, AGroupIgniterThatHasLostItsPerceptionFiresWithTheObserverAsItIsNow) {
+    World world({.files = {Globals({R"({"name": "Eye", "type": "SceneObject"})"})}});
+    const std::string squad = Thing("Squad", {}, R"({"$type": "ListVariables", "references": [
+        {"variable": {"type": "SceneObject", "varObj": "@Ann"}}]})");
+    const std::string alarm = Thing("Alarm", {}, LoggingTrigger(R"({"$type": "IgniterGroupInSight",
+        "observer": {"target": "GlobalVariable", "global": "Eye"}, "listVariables": "@Squad"})"));
+    world.Add(Joined(Watcher(), Thing("Ann", AHEAD, BALL), squad, alarm, Thing("Deputy", {}, "")));
+    VariablesManager::SetGlobal("Eye", Ref(world.Find("Watcher")));
+    world.Step(6);
+    EXPECT_THAT(world.TakeInfos(), ElementsAre("Count: 1", "Registering: Ann", "Callback: Ann", "Watcher"));
+
+    // Without its list it looks for its observer again, and finds one with no eyes; the old watch goes on.
+    Destroy(world.Find("Squad"));
+    world.Step();
+    VariablesManager::SetGlobal("Eye", Ref(world.Find("Deputy")));
+    world.Find("Alarm").SetActive(false);
+    world.Find("Alarm").SetActive(true);
+    world.Step(3);
+    Move(world, "Ann", BEHIND);
+    Move(world, "Ann", AHEAD);
+    EXPECT_THAT(world.TakeInfos(), ElementsAre("Callback: Ann", "Callback: Ann", "Deputy"));
+}
+
 TEST(Sight, TheGroupIgniterFollowsItsList) {
     World world({.files = {Globals({R"({"name": "Seen", "type": "SceneObject"})"})}});
     const std::string squad = R"({"$type": "ListVariables", "references": [
