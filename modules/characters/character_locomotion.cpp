@@ -185,6 +185,20 @@ void CharacterLocomotion::SetIsControllable(bool controllable) {
     if (character) character->onIsControllable.Invoke(controllable);
 }
 
+bool CharacterLocomotion::HoldControl(int holder) {
+    // Otherwise the one taken over would give control back while this one waits, and this one would take it away
+    // for good at its end.
+    const bool found = controlHold.holder != 0 ? controlHold.wasControllable : isControllable;
+    controlHold = {holder, found};
+    SetIsControllable(false);
+    return found;
+}
+
+void CharacterLocomotion::ReleaseControl(int holder) {
+    if (controlHold.holder != holder) return;
+    SetIsControllable(std::exchange(controlHold, {}).wasControllable);
+}
+
 void CharacterLocomotion::ChangeHeight(float height) {
     if (characterController) {
         characterController->SetHeight(height);

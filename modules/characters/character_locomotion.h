@@ -133,6 +133,11 @@ public:
 
     /// Taking control away also stops it.
     void SetIsControllable(bool controllable);
+    /// Takes control away for an action that waits (`holder` is its id), and answers what that action is to give back
+    /// at its end: what it found, or, when it takes over from another that still holds control, what that one found.
+    bool HoldControl(int holder);
+    /// Gives back what the hold found, unless another action has taken control over from `holder` since.
+    void ReleaseControl(int holder);
     void SetAnimatorConstraint(ANIM_CONSTRAINT constraint) { animatorConstraint = constraint; }
     void ChangeHeight(float height);
     void UseGravity(bool use) { useGravity = use; }
@@ -154,6 +159,10 @@ private:
     float lastGroundTime = 0, lastJumpTime = 0;
     int jumpChain = 0;
     int walksStarted = 0;
+    struct ControlHold {
+        int holder = 0;
+        bool wasControllable = true;
+    } controlHold;
     LOCOMOTION_SYSTEM currentLocomotionType = LOCOMOTION_SYSTEM::CharacterController;
     /// Shared, because a step calls out to code that may switch systems.
     std::shared_ptr<ILocomotionSystem> currentLocomotionSystem;

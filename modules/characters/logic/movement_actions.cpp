@@ -66,8 +66,7 @@ Routine ActionCharacterMoveTo::Execute(Ref<SceneObject> invoker, ActionSpan, int
     }
 
     isCharacterMoving = true;
-    wasControllable = character->IsControllable();
-    character->characterLocomotion.SetIsControllable(false);
+    wasControllable = character->characterLocomotion.HoldControl(InstanceId());
     Send(*character, *destination, {this, &ActionCharacterMoveTo::OnArrive});
     const int walk = character->characterLocomotion.CurrentWalk();
 
@@ -80,7 +79,7 @@ Routine ActionCharacterMoveTo::Execute(Ref<SceneObject> invoker, ActionSpan, int
         co_yield NextFrame{};
     }
     // After a stop, control has been given back already, and another action may have taken it since.
-    if (character && !forceStop) character->characterLocomotion.SetIsControllable(wasControllable);
+    if (character && !forceStop) character->characterLocomotion.ReleaseControl(InstanceId());
     const int skipped = canceled ? SKIP_THE_REST : 0;
     co_yield skipped;
 }
@@ -88,7 +87,7 @@ Routine ActionCharacterMoveTo::Execute(Ref<SceneObject> invoker, ActionSpan, int
 void ActionCharacterMoveTo::Stop() {
     StoppableAction::Stop();
     if (!character) return;
-    character->characterLocomotion.SetIsControllable(wasControllable);
+    character->characterLocomotion.ReleaseControl(InstanceId());
     character->characterLocomotion.Stop();
 }
 
@@ -198,15 +197,14 @@ bool ActionCharacterRotateTowards::InstantExecute(Ref<SceneObject> invoker, Acti
     const Vector3 way = Normalized(LevelWay(*cacheCharacter, target.GetPosition(invoker)));
     // One that cannot turn is not waited for.
     duration = DivideOr(Angle(cacheCharacter->GetTransform().Forward(), way), locomotion.angularSpeed, 0);
-    wasControllable = locomotion.isControllable;
-    locomotion.SetIsControllable(false);
+    wasControllable = locomotion.HoldControl(InstanceId());
     locomotion.SetRotation(way);
     return false;
 }
 
 Routine ActionCharacterRotateTowards::Execute(Ref<SceneObject>, ActionSpan, int) {
     co_yield WaitSeconds{duration};
-    if (cacheCharacter) cacheCharacter->characterLocomotion.SetIsControllable(wasControllable);
+    if (cacheCharacter) cacheCharacter->characterLocomotion.ReleaseControl(InstanceId());
     co_yield 0;
 }
 

@@ -124,6 +124,25 @@ TEST(ActionCharacterMoveTo, AWalkThatIsReplacedOrAbandonedEndsTheListAsACancelDo
     }
 }
 
+TEST(ActionCharacterMoveTo, AnActionThatTakesOverAWaitingWalkGivesBackTheControlFoundBeforeIt) {
+    const std::string orders[] = {
+        MoveTo(R"("position": [4, 0, 0])"),
+        OnInvoker("ActionCharacterRotateTowards", R"("target": {"targetPosition": [9, 0, 0]})"),
+    };
+    for (const std::string& order : orders) {
+        SCOPED_TRACE(order);
+        Stage stage;
+        stage.Do(Joined(MoveTo(R"("position": [0, 0, 9])"), Say("after")));
+        stage.Step(20);
+        const Ref<Actions> second = stage.Do(Joined(order, Say("second")));
+        stage.Step(3);
+        EXPECT_FALSE(stage.hero.IsControllable()) << "while the second waits";
+        Finish(stage, second);
+        EXPECT_TRUE(stage.hero.IsControllable());
+        EXPECT_EQ(Said(stage), "second");
+    }
+}
+
 TEST(ActionCharacterDash, PlaysTheClipOfItsSide) {
     const auto clip = [](std::string_view side, int mark) {
         return fmt::format(R"("dashClip{}": {{"length": 2, "numbers": [{{"parameter": "Side", "keys": [[0, {}]]}}]}})",
