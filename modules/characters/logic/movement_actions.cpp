@@ -78,6 +78,8 @@ Routine ActionCharacterMoveTo::Execute(Ref<SceneObject> invoker, ActionSpan, int
         canceled = isAbandoned || (cancelable && Time::Now() - start >= cancelDelay && Input::IsAnyKeyHeld());
         co_yield NextFrame{};
     }
+    // Nor will one that has gone.
+    canceled = canceled || (isCharacterMoving && !character && !forceStop);
     // After a stop, control has been given back already, and another action may have taken it since.
     if (character && !forceStop) character->characterLocomotion.ReleaseControl(InstanceId());
     const int skipped = canceled ? SKIP_THE_REST : 0;

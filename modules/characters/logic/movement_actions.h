@@ -11,7 +11,7 @@
 namespace Tessera::Characters {
 
 /// Sends a character somewhere. While the list waits for it, it cannot be controlled. A walk that never arrives,
-/// because another order replaced it or the character was switched off, ends the wait as a cancel does.
+/// because another order replaced it or the character was switched off or has gone, ends the wait as a cancel does.
 class ActionCharacterMoveTo : public StoppableAction {
 public:
     enum class MOVE_TO { Position, Transform, Marker, Variable };

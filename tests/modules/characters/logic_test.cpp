@@ -101,8 +101,8 @@ TEST(ActionCharacterMoveTo, AKeyEndsTheListAfterTheDelayAndAStopEndsTheWalk) {
 }
 
 TEST(ActionCharacterMoveTo, AWalkThatIsReplacedOrAbandonedEndsTheListAsACancelDoes) {
-    enum class Ending { Replaced, Stopped, SwitchedOff };
-    for (const Ending ending : {Ending::Replaced, Ending::Stopped, Ending::SwitchedOff}) {
+    enum class Ending { Replaced, Stopped, SwitchedOff, Destroyed };
+    for (const Ending ending : {Ending::Replaced, Ending::Stopped, Ending::SwitchedOff, Ending::Destroyed}) {
         SCOPED_TRACE(int(ending));
         Stage stage;
         const Ref<Actions> list = stage.Do(Joined(MoveTo(R"("position": [0, 0, 9])"), Say("after")));
@@ -115,6 +115,12 @@ TEST(ActionCharacterMoveTo, AWalkThatIsReplacedOrAbandonedEndsTheListAsACancelDo
             stage.hero.Owner().SetActive(false);
             stage.Step();
             stage.hero.Owner().SetActive(true);
+        }
+        if (ending == Ending::Destroyed) {
+            Destroy(Ref(stage.hero.Owner()));
+            EXPECT_LE(Finish(stage, list), 3);
+            EXPECT_EQ(Said(stage), "");
+            continue;
         }
         EXPECT_LE(Finish(stage, list), 3);
         EXPECT_TRUE(stage.hero.IsControllable());
