@@ -10,6 +10,8 @@ class PoolObject : public Component {
 public:
     static constexpr int INIT_COUNT = 20;
     static constexpr float DURATION = 10;
+    /// Past this a pool would take more memory than any level has a use for.
+    static constexpr int MOST_INIT_COUNT = 1000;
 
     /// How many copies the pool starts with.
     int initCount = INIT_COUNT;
@@ -17,6 +19,7 @@ public:
     float duration = DURATION;
 
     void Describe(Fields& fields) override;
+    void AfterLoad() override;
     void Enabled() override { timer = Start(SwitchOffLater()); }
     void Disabled() override { timer.Stop(); }
 

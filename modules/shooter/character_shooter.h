@@ -174,3 +174,6 @@ private:
 constexpr bool LetsThrough(auto filter, CharacterShooter::ShotType type) { return (int(filter) & int(type)) != 0; }
 
 }  // namespace Tessera::Shooter
+
+template <>
+inline constexpr bool Platform::ENUM_IS_BIT_SET<Tessera::Shooter::CharacterShooter::ShotType> = true;

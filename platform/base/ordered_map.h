@@ -69,6 +69,8 @@ public:
         const std::size_t removed = found->second;
         positions.erase(found);
         entries.erase(entries.begin() + removed);
+        // Emptying a map from its end, as a store does when it drops what it read, stays linear.
+        if (removed == entries.size()) return true;
         for (auto& entry : positions) entry.second -= entry.second > removed;
         return true;
     }

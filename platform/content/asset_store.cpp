@@ -1,5 +1,7 @@
 #include "platform/content/asset_store.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 
 #include "platform/base/engine_local.h"
@@ -40,7 +42,17 @@ std::string AssetStore::Locate(std::string_view file) const {
     return located;
 }
 
-std::optional<std::string> AssetStore::ReadFile(std::string_view file) const { return ReadWholeFile(Locate(file)); }
+std::optional<std::string> AssetStore::ReadFile(std::string_view file) const {
+    const std::string located = Locate(file);
+    std::error_code error;
+    const std::uintmax_t size = fs::is_regular_file(located, error) ? fs::file_size(located, error) : 0;
+    const std::uintmax_t most = file.ends_with(".json") ? MOST_TEXT_BYTES : MOST_MEDIA_BYTES;
+    if (!error && size > most) {
+        throw ContentError(fmt::format("{} has {} MB, more than the {} MB that a content file of its kind may have",
+                                       Json::Quote(file), size >> 20, most >> 20));
+    }
+    return ReadWholeFile(located);
+}
 
 bool AssetStore::HasFile(std::string_view file) const {
     std::error_code error;

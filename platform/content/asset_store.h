@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <set>
@@ -35,9 +36,13 @@ public:
         std::shared_ptr<IdScope> scope;
     };
 
+    /// The largest authored JSON file, and the largest picture, sound, mesh or video.
+    static constexpr std::uintmax_t MOST_TEXT_BYTES = std::uintmax_t(32) << 20, MOST_MEDIA_BYTES = std::uintmax_t(512) << 20;
+
     static AssetStore& Current();
 
-    /// The bytes of a file under `folder`; nothing when there is none. Throws `ContentError` for a path that leads out.
+    /// The bytes of a file under `folder`; nothing when there is none. Throws `ContentError` for a path that leads out,
+    /// and for a file larger than its kind may be.
     std::optional<std::string> ReadFile(std::string_view file) const;
     bool HasFile(std::string_view file) const;
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <bitset>
+#include <unordered_map>
 
 #include "platform/base/engine_local.h"
 #include "platform/base/errors.h"
@@ -67,14 +68,24 @@ public:
 
 private:
     void ForgetLastFrame() {
-        for (std::size_t i = touches.size(); i-- > 0;) {
+        // In one pass, so that a frame's cost stays linear in its touches.
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < touches.size(); ++i) {
             if (touches[i].IsOver()) {
-                touches.erase(touches.begin() + i);
-                sources.erase(sources.begin() + i);
-            } else {
-                touches[i].phase = TouchPhase::Stationary;
-                touches[i].delta = {};
+                fingerInUse[touches[i].fingerId] = false;
+                lowestFreeFinger = std::min(lowestFreeFinger, std::size_t(touches[i].fingerId));
+                continue;
             }
+            touches[kept] = touches[i];
+            touches[kept].phase = TouchPhase::Stationary;
+            touches[kept].delta = {};
+            sources[kept++] = sources[i];
+        }
+        if (kept < touches.size()) {
+            touches.resize(kept);
+            sources.resize(kept);
+            indexOfSource.clear();
+            for (std::size_t i = 0; i < kept; ++i) indexOfSource[sources[i]] = i;
         }
         pressed = released = {};
         mouseMotion = {};
@@ -124,8 +135,16 @@ private:
     }
 
     Touch* Find(std::int64_t source) {
-        const auto found = std::ranges::find(sources, source);
-        return found == sources.end() ? nullptr : &touches[found - sources.begin()];
+        const auto found = indexOfSource.find(source);
+        return found == indexOfSource.end() ? nullptr : &touches[found->second];
+    }
+
+    /// The lowest finger id that no touch has.
+    int TakeFingerId() {
+        while (lowestFreeFinger < fingerInUse.size() && fingerInUse[lowestFreeFinger]) ++lowestFreeFinger;
+        if (lowestFreeFinger == fingerInUse.size()) fingerInUse.push_back(false);
+        fingerInUse[lowestFreeFinger] = true;
+        return int(lowestFreeFinger++);
     }
 
     bool IsReserved(Vector2 position) const {
@@ -146,8 +165,8 @@ private:
     bool Press(std::int64_t source, Vector2 position) {
         if (const Touch* known = Find(source)) return !known->IsOver();
         if (IsReserved(position)) return reserved.held || SetReserved(source, position, true);
-        int id = 0;
-        while (std::ranges::count(touches, id, &Touch::fingerId) > 0) ++id;
+        const int id = TakeFingerId();
+        indexOfSource[source] = touches.size();
         touches.push_back({id, TouchPhase::Began, position});
         sources.push_back(source);
         if (id != 0) return true;
@@ -180,6 +199,10 @@ private:
 
     /// Beside `touches`: what the feed calls each.
     std::vector<std::int64_t> sources;
+    std::unordered_map<std::int64_t, std::size_t> indexOfSource;
+    /// By finger id; below `lowestFreeFinger`, every id is taken.
+    std::vector<bool> fingerInUse;
+    std::size_t lowestFreeFinger = 0;
     std::int64_t reservedSource = 0;
     bool reservedChanged = false;
 };

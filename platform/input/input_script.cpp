@@ -27,6 +27,7 @@ void InputScript::Line::Describe(Fields& fields) {
 }
 
 void InputScript::Line::AfterLoad() const {
+    if (finger < 0) throw FormatError(fmt::format("\"finger\" is {}, expected a whole number from 0 up", finger));
     const bool isTouch = touch && !key && finger >= 0 && (at || touch == Change::up);
     const bool isKey = key && !touch && key != Change::move && code != KeyCode::None;
     if (!isTouch && !isKey) throw FormatError("expected \"touch\" with \"at\", or \"key\" with \"code\"");

@@ -5,7 +5,7 @@
 namespace Platform {
 
 // The spelling ends in "= {Space::World, Space::Self, (Space)2}]" from g++, and in "= <Space::World, 2>]" from clang.
-EnumNames::EnumNames(int first, std::string_view spelling) : first(first) {
+EnumNames::EnumNames(int first, bool isBitSet, std::string_view spelling) : first(first), isBitSet(isBitSet) {
     spelling.remove_prefix(spelling.find("= ") + 3);
     spelling.remove_suffix(2);
     while (!spelling.empty()) {
@@ -20,6 +20,13 @@ std::optional<int> EnumNames::Find(std::string_view name) const {
     const auto found = std::ranges::find(names, name);
     if (name.empty() || found == names.end()) return {};
     return first + int(found - names.begin());
+}
+
+bool EnumNames::Has(int number) const {
+    if (!isBitSet) return !NameOf(number).empty();
+    unsigned bits = 0;
+    for (std::size_t i = 0; i < names.size(); ++i) bits |= names[i].empty() ? 0u : unsigned(first + int(i));
+    return (unsigned(number) & ~bits) == 0;
 }
 
 std::string_view EnumNames::NameOf(int number) const {

@@ -188,7 +188,9 @@ void FieldReader::ReadLayerMask(const Json& json, LayerMask& mask) {
 
 void FieldReader::ReadEnum(const Json& json, FieldRef field) {
     const EnumNames& names = field.type->enumNames();
-    const std::optional<int> number = IsWhole(json) ? int(json.number) : names.Find(json.text);
+    std::optional<int> number = IsWhole(json) ? int(json.number) : names.Find(json.text);
+    // A number has to be one that has a name, or it would reach code that knows only the named ones.
+    if (number && !names.Has(*number)) number.reset();
     if (!number) return Unexpected(json, "one of " + names.List());
     field.type->setNumber(field.address, *number);
 }

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <unordered_set>
+
 #include "platform/base/errors.h"
 
 namespace Platform {
@@ -26,8 +28,9 @@ public:
     bool end_array() override { return Close(); }
 
     bool key(string_t& key) override {
-        if (open.back().Find(key)) throw FormatError(fmt::format("{}/{}: the key is repeated", Place(), key));
-        open.back().keys.push_back(std::move(key));
+        if (!AddKey(open.back(), std::move(key))) {
+            throw FormatError(fmt::format("{}/{}: the key is repeated", Place(), open.back().json.keys.back()));
+        }
         return true;
     }
 
@@ -38,8 +41,34 @@ public:
     }
 
 private:
+    /// An object being read. Its keys go into a set once there are enough of them, so that a long record is read in
+    /// linear time.
+    struct OpenValue {
+        Json json;
+        std::unordered_set<std::string_view> keySet;
+    };
+
+    static constexpr std::size_t FEW_KEYS = 16;
+
+    /// False when the record has the key already. Either way the key is kept, for the message.
+    static bool AddKey(OpenValue& object, std::string key) {
+        std::vector<std::string>& keys = object.json.keys;
+        if (keys.size() < FEW_KEYS) {
+            const bool isNew = std::ranges::find(keys, key) == keys.end();
+            keys.push_back(std::move(key));
+            return isNew;
+        }
+        // The set holds views of the kept keys, which move when the list grows; so it is filled afresh then.
+        if (keys.size() == keys.capacity() || object.keySet.empty()) {
+            keys.reserve(keys.size() * 2);
+            object.keySet = {keys.begin(), keys.end()};
+        }
+        keys.push_back(std::move(key));
+        return object.keySet.insert(keys.back()).second;
+    }
+
     bool Add(Json value) {
-        (open.empty() ? root : open.back().items.emplace_back()) = std::move(value);
+        (open.empty() ? root : open.back().json.items.emplace_back()) = std::move(value);
         return true;
     }
 
@@ -49,13 +78,16 @@ private:
         if (open.size() == Json::MAX_DEPTH) {
             throw FormatError(fmt::format("{:.80}...: nested more than {} deep", Place(), Json::MAX_DEPTH));
         }
-        open.push_back({.kind = kind});
+        open.push_back({.json = {.kind = kind}});
         return true;
     }
 
     bool Close() {
-        Json closed = std::move(open.back());
+        Json closed = std::move(open.back().json);
         open.pop_back();
+        // What a list grew by while it was read is given back, so that a tree takes a small multiple of its text.
+        closed.items.shrink_to_fit();
+        closed.keys.shrink_to_fit();
         return Add(std::move(closed));
     }
 
@@ -63,12 +95,13 @@ private:
     std::string Place() const {
         std::string place;
         for (std::size_t i = 0; i + 1 < open.size(); ++i) {
-            place += "/" + (open[i].Is(Json::Kind::List) ? std::to_string(open[i].items.size()) : open[i].keys.back());
+            const Json& json = open[i].json;
+            place += "/" + (json.Is(Json::Kind::List) ? std::to_string(json.items.size()) : json.keys.back());
         }
         return place;
     }
 
-    std::vector<Json> open;
+    std::vector<OpenValue> open;
 };
 
 }  // namespace

@@ -29,13 +29,19 @@ Object::Object() : instanceId(++*lastInstanceId) {}
 std::string Object::Path() const { return type->name; }
 
 void LogCaughtError(const Object* object) {
-    const std::string where = object ? object->Path() : "";
+    // When memory has run out, the line itself may not be written; the frame goes on all the same.
     try {
-        throw;
-    } catch (const std::exception& error) {
-        Log::Write(LogLevel::Exception, error.what(), where);
+        const std::string where = object ? object->Path() : "";
+        try {
+            throw;
+        } catch (const std::bad_alloc&) {
+            Log::Write(LogLevel::Exception, "There is not enough memory for this", where);
+        } catch (const std::exception& error) {
+            Log::Write(LogLevel::Exception, error.what(), where);
+        } catch (...) {
+            Log::Write(LogLevel::Exception, "Unknown error", where);
+        }
     } catch (...) {
-        Log::Write(LogLevel::Exception, "Unknown error", where);
     }
 }
 

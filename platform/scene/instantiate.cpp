@@ -1,13 +1,46 @@
 #include "platform/scene/instantiate.h"
 
+#include <fmt/format.h>
+
+#include "platform/base/engine_local.h"
 #include "platform/base/errors.h"
 #include "platform/base/nesting_limit.h"
 #include "platform/object/copying.h"
+#include "platform/scene/game_time.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
 
 namespace Platform {
+namespace {
+
+/// The objects copied so far in one frame. Authored start-up lists may copy their own template more than once, and
+/// the count keeps such a tree from growing without end inside the frame.
+struct CopiedThisFrame {
+    std::int64_t frame = -1;
+    int objects = 0;
+};
+
+EngineLocal<CopiedThisFrame> copiedThisFrame;
+
+int CountObjects(const SceneObject& tree) {
+    int count = 1;
+    for (int i = 0; i < tree.ChildCount(); ++i) count += CountObjects(tree.Child(i));
+    return count;
+}
+
+void CountCopies(const SceneObject& tree) {
+    CopiedThisFrame& copied = *copiedThisFrame;
+    if (copied.frame != Time::Frame()) copied = {Time::Frame(), 0};
+    const int objects = CountObjects(tree);
+    if (copied.objects + objects > MOST_COPIED_A_FRAME) {
+        throw ContentError(fmt::format("\"{}\" is not copied: that would make more than {} objects in one frame",
+                                       tree.Name(), MOST_COPIED_A_FRAME));
+    }
+    copied.objects += objects;
+}
+
+}  // namespace
 
 /// Copies one tree: first its shape, so that every copy exists, and then the fields.
 class TreeCopy {
@@ -54,6 +87,7 @@ Object& Detail::CopyTreeOf(Object& source, const Placement& placement) {
     auto* component = dynamic_cast<Component*>(&source);
     auto* tree = component ? &component->Owner() : dynamic_cast<SceneObject*>(&source);
     if (!tree) throw TypeMismatch(source.Path() + " is not a scene object or a component");
+    CountCopies(*tree);
     return TreeCopy(*tree, placement).CopyOf(source);
 }
 

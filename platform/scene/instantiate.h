@@ -15,6 +15,9 @@ struct Placement {
     std::optional<Quaternion> rotation;
 };
 
+/// Copying past this many objects in one frame throws `ContentError`.
+constexpr int MOST_COPIED_A_FRAME = 20'000;
+
 namespace Detail {
 Object& CopyTreeOf(Object& source, const Placement& placement);
 }
