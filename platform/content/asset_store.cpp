@@ -45,7 +45,11 @@ std::string AssetStore::Locate(std::string_view file) const {
 std::optional<std::string> AssetStore::ReadFile(std::string_view file) const {
     const std::string located = Locate(file);
     std::error_code error;
-    const std::uintmax_t size = fs::is_regular_file(located, error) ? fs::file_size(located, error) : 0;
+    const fs::file_status status = fs::status(located, error);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        throw ContentError(fmt::format("{} is a folder or something else, not a file", Json::Quote(file)));
+    }
+    const std::uintmax_t size = fs::is_regular_file(status) ? fs::file_size(located, error) : 0;
     const std::uintmax_t most = file.ends_with(".json") ? MOST_TEXT_BYTES : MOST_MEDIA_BYTES;
     if (!error && size > most) {
         throw ContentError(fmt::format("{} has {} MB, more than the {} MB that a content file of its kind may have",

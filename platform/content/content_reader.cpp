@@ -60,6 +60,9 @@ const Json* ContentReader::Parse(const std::string& file) {
         Mistake(error.what());
     } catch (const ContentError& error) {
         Mistake(error.what());
+    } catch (const std::bad_alloc&) {
+        const auto inside = EnterFile(file);
+        Mistake("there is not enough memory to read it");
     }
     return document->second ? &*document->second : nullptr;
 }

@@ -1,5 +1,10 @@
 #include "platform/content/project_settings.h"
 
+#include <fmt/format.h>
+
+#include <map>
+#include <set>
+
 #include "platform/base/engine_local.h"
 #include "platform/base/ordered_map.h"
 #include "platform/content/scenes.h"
@@ -69,13 +74,38 @@ void ProjectSettings::Describe(Fields& fields) {
 }
 
 void ProjectSettings::AfterLoad() {
+    // Every problem at once, so that mending one does not only bring the next to light.
+    std::vector<std::string> problems;
+    const auto problem = [&]<class... Args>(fmt::format_string<Args...> pattern, Args&&... parts) {
+        problems.push_back(fmt::format(pattern, std::forward<Args>(parts)...));
+    };
+    constexpr std::pair<std::string_view, int> BUILT_IN[] = {
+        {"Default", Layer::DEFAULT}, {"Ignore Raycast", Layer::IGNORE_RAYCAST}, {"UI", Layer::UI}};
+    std::map<int, std::string_view> named;
     for (const auto& [name, number] : Layer::ProjectLayers()) {
-        if (!ALL_LAYERS.Has(number)) throw ContentError(fmt::format("the layer \"{}\" is not from 0 to 31", name));
+        if (name.empty()) problem("a layer has no name");
+        if (!ALL_LAYERS.Has(number)) problem("the layer \"{}\" is not from 0 to 31", name);
+        for (const auto& [builtIn, builtInNumber] : BUILT_IN) {
+            if ((name == builtIn) != (number == builtInNumber)) {
+                problem("the layer \"{}\" is always {}, and cannot be redefined", builtIn, builtInNumber);
+            }
+        }
+        if (const auto [first, isNew] = named.emplace(number, name); !isNew) {
+            problem("the layers \"{}\" and \"{}\" are both {}", first->second, name, number);
+        }
     }
-    DefaultQualityLevel();
-    if (!firstScene.empty() && !Scenes::Exists(firstScene)) {
-        throw ContentError(fmt::format("there is no scene \"{}\" to open first", firstScene));
+    std::set<std::string_view> seenTags;
+    for (const std::string& tag : tags) {
+        if (tag.empty()) problem("a tag is empty");
+        if (!tag.empty() && !seenTags.insert(tag).second) problem("the tag \"{}\" is repeated", tag);
     }
+    try {
+        DefaultQualityLevel();
+    } catch (const ContentError& error) {
+        problems.push_back(error.what());
+    }
+    if (!firstScene.empty() && !Scenes::Exists(firstScene)) problem("there is no scene \"{}\" to open first", firstScene);
+    if (!problems.empty()) throw ContentError(fmt::format("{}", fmt::join(problems, "; ")));
 }
 
 }  // namespace Platform

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/animation/animator.h"
 #include "platform/animation/director.h"
@@ -98,6 +99,17 @@ void Engine::ReadInputScript() {
     }
 }
 
+void Engine::CheckScreenshotFile() const {
+    namespace fs = std::filesystem;
+    const fs::path path = options.screenshotFile;
+    std::error_code error;
+    const bool existed = fs::exists(path, error);
+    fs::create_directories(path.parent_path(), error);
+    const bool writable = !fs::is_directory(path, error) && std::ofstream(path, std::ios::binary | std::ios::app).good();
+    if (!existed) fs::remove(path, error);
+    if (!writable) throw Error(fmt::format("The picture {} cannot be written", options.screenshotFile));
+}
+
 void Engine::OpenFirstScene() {
     const std::string& name = options.scene.empty() ? ProjectSettings::Current().firstScene : options.scene;
     if (name.empty()) return;
@@ -108,6 +120,7 @@ void Engine::OpenFirstScene() {
 
 void Engine::Start() {
     if (!options.inputFile.empty()) ReadInputScript();
+    if (!options.screenshotFile.empty()) CheckScreenshotFile();
     if (!ReadProject()) throw Error("The project file has a mistake in it");
     if (!options.headless) {
         Display::Current().OpenWindow(ProjectSettings::Current().productName, options.width, options.height);

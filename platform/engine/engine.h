@@ -54,6 +54,8 @@ public:
 private:
     bool ReadProject();
     void ReadInputScript();
+    /// So that a run does not learn only at its end that its picture has nowhere to go.
+    void CheckScreenshotFile() const;
     void OpenFirstScene();
 
     EngineOptions options;
