@@ -1,6 +1,44 @@
 #include "modules/stats/database_stats.h"
 
+#include <fmt/format.h>
+
+#include <set>
+
+#include "platform/base/errors.h"
+
 namespace Tessera {
+namespace {
+
+/// Code and formulas find a definition by its unique name, and saved games by its unique id, so a second one with
+/// either would only ever read the first.
+template <class T>
+void RefuseRepeats(const std::vector<Ref<T>>& assets, const StatsDefinition& (*definition)(const T&)) {
+    std::set<std::string_view> names, ids;
+    std::vector<std::string> problems;
+    for (const Ref<T>& asset : assets) {
+        if (!asset) continue;
+        const std::string_view name = definition(*asset).uniqueName, id = asset->uniqueID;
+        if (!names.insert(name).second) problems.push_back(fmt::format("the unique name \"{}\" is repeated", name));
+        if (!ids.insert(id).second) problems.push_back(fmt::format("the unique id \"{}\" is repeated", id));
+    }
+    if (!problems.empty()) throw ContentError(fmt::format("{}", fmt::join(problems, "; ")));
+}
+
+}  // namespace
+
+void StatsAsset::AfterLoad() {
+    RefuseRepeats<StatAsset>(stats, [](const StatAsset& asset) -> const StatsDefinition& { return asset.stat; });
+}
+
+void AttrsAsset::AfterLoad() {
+    RefuseRepeats<AttrAsset>(attributes,
+                             [](const AttrAsset& asset) -> const StatsDefinition& { return asset.attribute; });
+}
+
+void StatusEffectsAsset::AfterLoad() {
+    RefuseRepeats<StatusEffectAsset>(
+        statusEffects, [](const StatusEffectAsset& asset) -> const StatsDefinition& { return asset.statusEffect; });
+}
 
 std::span<const Ref<StatAsset>> DatabaseStats::GetStatAssets() const {
     if (!statsAsset) return {};

@@ -11,6 +11,7 @@ public:
     std::vector<Ref<StatAsset>> stats;
 
     void Describe(Fields& fields) override { fields.Short("stats", stats); }
+    void AfterLoad() override;
 };
 
 /// The project's attributes.
@@ -19,6 +20,7 @@ public:
     std::vector<Ref<AttrAsset>> attributes;
 
     void Describe(Fields& fields) override { fields.Short("attributes", attributes); }
+    void AfterLoad() override;
 };
 
 /// The project's status effects.
@@ -27,6 +29,7 @@ public:
     std::vector<Ref<StatusEffectAsset>> statusEffects;
 
     void Describe(Fields& fields) override { fields.Short("statusEffects", statusEffects); }
+    void AfterLoad() override;
 };
 
 /// Every definition that a `Stats` component is built from. A list that is left out counts as empty.
