@@ -34,9 +34,10 @@ namespace {
 
 void RegisterServices(Registry& registry) {
     registry.Add<CoroutinesManager, EventDispatchManager, AudioManager, TimeManager, HookPlayer, HookCamera>();
-    registry.Add<DatabaseGeneral, DatabaseQuickstart, DatabaseFeedback>();
+    IDatabase::Register<DatabaseGeneral, DatabaseQuickstart, DatabaseFeedback>(registry);
     registry.Add<SaveLoadManager, DataProviderDefault, RememberTransform, RememberActive>();
-    registry.Add<LocalizationManager, DatabaseLocalization, TextLocalized>();
+    registry.Add<LocalizationManager, TextLocalized>();
+    IDatabase::Register<DatabaseLocalization>(registry);
     registry.Add<PoolManager, PoolObject>();
     registry.Add<EventSystemManager, TesseraInputModule>();
     registry.Add<TouchStick, ButtonActions, InputFieldVariable, CanvasRenderMode>();
@@ -44,7 +45,8 @@ void RegisterServices(Registry& registry) {
 }
 
 void RegisterVariables(Registry& registry) {
-    registry.Add<DatabaseVariables, GlobalVariables, GlobalTags, SOVariable, GlobalVariablesManager>();
+    registry.Add<GlobalVariables, GlobalTags, SOVariable, GlobalVariablesManager>();
+    IDatabase::Register<DatabaseVariables>(registry);
     registry.Add<MBVariable, LocalVariables, ListVariables>();
     registry.Add<TextVariable, SliderVariable, SliderVectorVariable, ToggleVariable, GameProfileUI>();
     registry.afterFirstScene.push_back([] { GlobalVariablesManager::Instance()->WakeUp(); });

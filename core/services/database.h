@@ -2,6 +2,7 @@
 
 #include "core/tessera.h"
 #include "platform/content/assets.h"
+#include "platform/object/registry.h"
 
 namespace Tessera::Core {
 
@@ -25,6 +26,13 @@ public:
     }
 
     static std::string GetAssetFilename(const TypeInfo& type, bool withExtension = false);
+
+    /// Lets authored data name these classes, and has the reader refuse a database file that holds another.
+    template <std::derived_from<IDatabase>... T>
+    static void Register(Registry& registry) {
+        registry.Add<T...>();
+        ((registry.classAt[PathOf(TypeOf<T>())] = &TypeOf<T>()), ...);
+    }
 
 private:
     static std::string PathOf(const TypeInfo& type);

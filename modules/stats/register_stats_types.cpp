@@ -12,7 +12,8 @@
 namespace Tessera {
 
 void RegisterStatsTypes(Registry& registry) {
-    registry.Add<DatabaseStats, StatsAsset, AttrsAsset, StatusEffectsAsset>();
+    registry.Add<StatsAsset, AttrsAsset, StatusEffectsAsset>();
+    IDatabase::Register<DatabaseStats>(registry);
     registry.Add<Stats, StatAsset, AttrAsset, StatusEffectAsset, FormulaAsset>();
     registry.Add<ActionChangeAttribute, ActionChangeStat, ActionStatModifier, ActionStatusEffect>();
     registry.Add<ActionDebugAttribute, ActionDebugStat, ActionDebugFormula>();

@@ -98,11 +98,16 @@ const AssetStore::Entry* ContentReader::Acquire(std::string_view path, const std
 
 AssetStore::Entry ContentReader::ReadAssetFile(std::string_view path, const Json& json) {
     const auto inside = EnterFile(fmt::format("{}.json", path));
+    const TypeInfo* const* required = Registry::Current().classAt.Find(path);
     if (json.Find("$type")) {
         const auto asset = std::static_pointer_cast<Asset>(MakeRecord(json, IS_A<Asset>));
         if (asset) asset->SetName(LastPart(path));
+        if (asset && required && !(*required)->test.matches(*asset)) {
+            Mistake(fmt::format("this file has to hold a {}, not a {}", (*required)->name, asset->Type().name));
+        }
         return {asset, asset.get(), std::string(path), scope};
     }
+    if (required) Mistake(fmt::format("this file has to hold a {}, not an object", (*required)->name));
     const auto holder = Scene::Create(std::string(path));
     const Ref<SceneObject> root = holder->CreateObject(LastPart(path));
     ReadObject(json, *root);

@@ -46,6 +46,9 @@ public:
     /// The file type for `path` that makes `wanted`, else the first one for its extension, else null.
     const FileType* FindFileType(std::string_view path, const std::type_info& wanted) const;
 
+    /// The class that the asset at each of these paths has to be, or be derived from.
+    OrderedMap<std::string, const TypeInfo*> classAt;
+
     /// Assets that code makes, by the path that loads them. A file of that path takes their place.
     OrderedMap<std::string, std::shared_ptr<Asset> (*)()> builtIns;
 
