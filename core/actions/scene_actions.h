@@ -6,6 +6,11 @@
 
 namespace Tessera::Core {
 
+/// For an action's `AfterLoad`: a scene named as a constant is checked when it is read.
+inline void RefuseLeadingOut(const StringProperty& sceneName) {
+    if (sceneName.optionIndex == StringProperty::OPTION::Value) Scenes::RefuseLeadingOut(sceneName.value);
+}
+
 /// Opens a scene and waits for it. One that cannot be opened is logged, and the list goes on.
 class ActionLoadScene : public IAction {
 public:
@@ -15,6 +20,7 @@ public:
     bool async = false;
 
     void Describe(Fields& fields) override;
+    void AfterLoad() override { RefuseLeadingOut(sceneName); }
     Routine Execute(Ref<SceneObject> invoker, ActionSpan, int) override;
 };
 
@@ -24,6 +30,7 @@ public:
     StringProperty sceneName;
 
     void Describe(Fields& fields) override { fields("sceneName", sceneName); }
+    void AfterLoad() override { RefuseLeadingOut(sceneName); }
     Routine Execute(Ref<SceneObject> invoker, ActionSpan, int) override;
 };
 

@@ -2,6 +2,7 @@
 
 #include "game/gunship.h"
 #include "platform/base/color.h"
+#include "platform/content/scenes.h"
 #include "platform/services/path_animation.h"
 
 // Small components that levels are put together with. Each acts from its own callbacks.
@@ -34,6 +35,7 @@ public:
 
     void Enabled() override;
     void Describe(Fields& fields) override;
+    void AfterLoad() override { Scenes::RefuseLeadingOut(sceneString); }
 };
 
 /// A note to authors of a place and its extent. The running game draws nothing for it.

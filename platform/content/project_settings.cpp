@@ -104,7 +104,17 @@ void ProjectSettings::AfterLoad() {
     } catch (const ContentError& error) {
         problems.push_back(error.what());
     }
-    if (!firstScene.empty() && !Scenes::Exists(firstScene)) problem("there is no scene \"{}\" to open first", firstScene);
+    const auto leadsOut = [&](const std::string& name) {
+        try {
+            Scenes::RefuseLeadingOut(name);
+            return false;
+        } catch (const ContentError& error) {
+            problems.push_back(error.what());
+            return true;
+        }
+    };
+    for (const std::string& name : collections.keptScenes) leadsOut(name);
+    if (!firstScene.empty() && !leadsOut(firstScene) && !Scenes::Exists(firstScene)) problem("there is no scene \"{}\" to open first", firstScene);
     if (!problems.empty()) throw ContentError(fmt::format("{}", fmt::join(problems, "; ")));
 }
 

@@ -64,6 +64,8 @@ bool UnloadNow(std::string_view name) {
 
 }  // namespace
 
+void Scenes::RefuseLeadingOut(std::string_view name) { AssetStore::Current().HasFile(ContentReader::SceneFile(name)); }
+
 bool Scenes::Exists(std::string_view name) {
     try {
         return AssetStore::Current().HasFile(ContentReader::SceneFile(name));

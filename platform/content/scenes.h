@@ -17,6 +17,9 @@ enum class LoadSceneMode { Single, Additive };
 namespace Scenes {
 
 bool Exists(std::string_view name);
+/// Throws `ContentError` for a name whose file would lie outside the content folder. Readers call it for the names
+/// they are given, so that such a name is found when its file is read, and not only when it is opened.
+void RefuseLeadingOut(std::string_view name);
 
 /// At the start of the next frame. A single load closes every other scene, and the new one becomes the active one.
 SceneLoad Load(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);

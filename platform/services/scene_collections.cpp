@@ -82,6 +82,7 @@ Routine SplashThenOpen(Ref<SceneCollection> first) {
 void SceneEntry::Describe(Fields& fields) { fields.Short("name", name); }
 
 void SceneEntry::AfterLoad() const {
+    Scenes::RefuseLeadingOut(name);
     if (!name.empty() && !Scenes::Exists(name)) throw ContentError(fmt::format("there is no scene \"{}\"", name));
 }
 

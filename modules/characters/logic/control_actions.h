@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/actions/scene_actions.h"
 #include "core/variables/properties.h"
 #include "modules/characters/logic/character_action.h"
 #include "modules/characters/player_character.h"
@@ -77,6 +78,7 @@ public:
 
     void Perform(Ref<SceneObject> invoker) override;
     void Describe(Fields& fields) override;
+    void AfterLoad() override { Core::RefuseLeadingOut(sceneName); }
 };
 
 }  // namespace Tessera::Characters
