@@ -21,7 +21,9 @@ std::string_view WithoutId(std::string_view reference) { return reference.substr
 ContentReader::ContentReader()
     : store(AssetStore::Current()), firstEntry(store.entries.Count()), scope(std::make_shared<IdScope>()) {}
 
-std::string ContentReader::SceneFile(std::string_view name) { return fmt::format("Scenes/{}.json", name); }
+std::string ContentReader::SceneFile(std::string_view name) { return fmt::format("{}{}.json", SCENES, name); }
+
+bool ContentReader::IsScenePath(std::string_view path) { return path.starts_with(SCENES); }
 
 Object* ContentReader::LoadAsset(std::string_view path, TypeTest wanted) {
     const bool found = Acquire(WithoutId(path), *wanted.id);
@@ -168,6 +170,11 @@ Object* ContentReader::Follow(std::string_view reference, TypeTest wanted) {
     const std::string_view path = WithoutId(reference);
     Ref<Object> target;
     const IdScope* ids = scope.get();
+    if (!reference.starts_with('@') && IsScenePath(path)) {
+        Mistake(fmt::format("{} is a scene, and a scene cannot stand where a {} is expected", Json::Quote(path),
+                            ShortTypeName(*wanted.id)));
+        return nullptr;
+    }
     if (!reference.starts_with('@')) {
         const bool wasSound = mistakes.empty();
         const AssetStore::Entry* entry = Acquire(path, *wanted.id);

@@ -27,7 +27,11 @@ public:
     /// Fills `asset` from a file that has no `$type`, if there is one. False after a mistake.
     bool LoadInto(Object& asset, std::string_view file);
 
+    static constexpr std::string_view SCENES = "Scenes/";
+
     static std::string SceneFile(std::string_view name);
+    /// Whether an asset's path is that of a scene's file, which no reference or template may name.
+    static bool IsScenePath(std::string_view path);
 
 private:
     using Scope = std::shared_ptr<IdScope>;
@@ -80,6 +84,7 @@ private:
     void Embed(std::shared_ptr<Object> part);
     void Name(const Json& json, Object& object);
     bool MayMakeMore();
+    void ReportTooDeep();
 
     AssetStore& store;
     const int firstEntry;
@@ -97,6 +102,8 @@ private:
     /// From each use of a template to where it is used. A stack would not do, since fields are read later.
     std::map<Scope, Scope> users;
     int objectDepth = 0, madeCount = 0;
+    /// The files of a chain of templates that went too deep, the deepest first, until that is told.
+    std::vector<std::string> deepChain;
 };
 
 }  // namespace Platform

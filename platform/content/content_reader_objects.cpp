@@ -75,7 +75,11 @@ void ContentReader::ReadObjects(const Json& list, FunctionRef<Ref<SceneObject>()
 
 void ContentReader::ReadObject(const Json& json, SceneObject& object) {
     if (!Expect(json, Json::Kind::Object, "an object")) return;
-    if (objectDepth == DEEPEST_OBJECT) return Mistake(fmt::format("objects nest more than {} deep", DEEPEST_OBJECT));
+    if (objectDepth == DEEPEST_OBJECT) {
+        // Inside a chain of templates, it is told once, where the chain begins.
+        if (users.contains(scope)) return deepChain.push_back(scope->file);
+        return Mistake(fmt::format("objects nest more than {} deep", DEEPEST_OBJECT));
+    }
     ++objectDepth;
     const ScopeExit up([this] { --objectDepth; });
     const auto readKey = [&](std::string_view key, FunctionRef<void(const Json&)> read) {
@@ -117,6 +121,10 @@ bool ContentReader::IsInside(std::string_view file) const {
 ContentReader::Scope ContentReader::ExpandTemplate(const Json& path, SceneObject& object) {
     if (!Expect(path, Json::Kind::Text, "a template's path")) return {};
     const std::string file = path.text + ".json";
+    if (IsScenePath(path.text)) {
+        Mistake(fmt::format("{} is a scene, and a scene cannot stand where a template is expected", Json::Quote(path.text)));
+        return {};
+    }
     if (IsInside(file)) {
         Mistake(fmt::format("the template {} contains itself", Json::Quote(path.text)));
         return {};
@@ -128,11 +136,33 @@ ContentReader::Scope ContentReader::ExpandTemplate(const Json& path, SceneObject
     }
 
     const Scope user = scope;
-    const auto inside = EnterFile(file);
-    users[scope] = user;
-    object.SetName(path.text.substr(path.text.rfind('/') + 1));
-    ReadObject(*json, object);
-    return scope;
+    Scope inner;
+    {
+        const auto inside = EnterFile(file);
+        users[scope] = user;
+        object.SetName(path.text.substr(path.text.rfind('/') + 1));
+        ReadObject(*json, object);
+        inner = scope;
+    }
+    if (!deepChain.empty()) {
+        deepChain.push_back(file);
+        if (!users.contains(user)) ReportTooDeep();
+    }
+    return inner;
+}
+
+void ContentReader::ReportTooDeep() {
+    const std::vector<std::string> chain = std::exchange(deepChain, {});
+    const std::string message = fmt::format("templates nest objects more than {} deep, from {} to {}", DEEPEST_OBJECT,
+                                            Json::Quote(chain.back()), Json::Quote(chain.front()));
+    // While the whole folder is checked, every file along a long chain would tell of it again.
+    if (store.reported) {
+        const bool told = store.reported->contains("too deep: " + chain.back());
+        for (const std::string& file : chain) store.reported->insert("too deep: " + file);
+        store.reported->insert("too deep: " + scope->file);
+        if (told) return void(mistakes.insert(message));
+    }
+    Mistake(message);
 }
 
 void ContentReader::ReadComponents(const Json& list, SceneObject& object) {
