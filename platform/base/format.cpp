@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "platform/base/errors.h"
+#include "platform/base/log.h"
 #include "platform/base/text.h"
 
 namespace Platform {
@@ -182,6 +183,13 @@ std::string FormatText(std::string_view pattern, std::initializer_list<FormatArg
                 throw FormatError(fmt::format("Unmatched brace in \"{}\"", pattern));
             text += WriteField(pattern.substr(i + 1, close - i - 1), arguments);
             i = close;
+        }
+        // A pattern that repeats a long value would otherwise take memory out of all proportion to itself.
+        if (text.size() > MOST_FORMATTED_BYTES) {
+            Log::Warning(
+                fmt::format("What \"{:.40}\" gives is cut to its first {} bytes", pattern, MOST_FORMATTED_BYTES));
+            text.resize(CutToBytes(text, MOST_FORMATTED_BYTES).size());
+            break;
         }
     }
     return text;

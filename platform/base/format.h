@@ -29,6 +29,9 @@ std::string FormatNumber(std::int64_t value, std::string_view pattern);
 
 using FormatArgument = std::variant<std::int64_t, float, std::string_view>;
 
+/// Past this, a formatted text is cut short, with a warning.
+constexpr std::size_t MOST_FORMATTED_BYTES = 100'000;
+
 /// Fills "{0}", "{1:D2}" and "{0,6:0.0}" from `arguments`; "{{" and "}}" are braces. Throws `FormatError`.
 std::string FormatText(std::string_view pattern, std::initializer_list<FormatArgument> arguments);
 

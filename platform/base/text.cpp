@@ -126,6 +126,13 @@ char32_t TakeCharacter(std::string_view& text) {
     return character <= 0x10FFFF ? character : BROKEN_CHARACTER;
 }
 
+std::string_view CutToBytes(std::string_view text, std::size_t mostBytes) {
+    if (text.size() <= mostBytes) return text;
+    std::size_t end = mostBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
 void AppendCharacter(std::string& text, char32_t character) {
     const int following = (character >= 0x80) + (character >= 0x800) + (character >= 0x10000);
     constexpr unsigned LEADS[] = {0x00, 0xC0, 0xE0, 0xF0};

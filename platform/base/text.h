@@ -24,6 +24,8 @@ bool IsLetter(char32_t character);
 /// Takes the first character off `text`, which must not be empty. A broken sequence gives U+FFFD.
 char32_t TakeCharacter(std::string_view& text);
 void AppendCharacter(std::string& text, char32_t character);
+/// At most `mostBytes` of `text`, without splitting a character.
+std::string_view CutToBytes(std::string_view text, std::size_t mostBytes);
 
 /// The whole of `text` as a number; blanks around it and a plus sign are allowed.
 std::optional<float> ParseFloat(std::string_view text);

@@ -122,7 +122,8 @@ ContentReader::Scope ContentReader::ExpandTemplate(const Json& path, SceneObject
     if (!Expect(path, Json::Kind::Text, "a template's path")) return {};
     const std::string file = path.text + ".json";
     if (IsScenePath(path.text)) {
-        Mistake(fmt::format("{} is a scene, and a scene cannot stand where a template is expected", Json::Quote(path.text)));
+        Mistake(fmt::format("{} is a scene, and a scene cannot stand where a template is expected",
+                            Json::Quote(path.text)));
         return {};
     }
     if (IsInside(file)) {

@@ -114,7 +114,8 @@ void ProjectSettings::AfterLoad() {
         }
     };
     for (const std::string& name : collections.keptScenes) leadsOut(name);
-    if (!firstScene.empty() && !leadsOut(firstScene) && !Scenes::Exists(firstScene)) problem("there is no scene \"{}\" to open first", firstScene);
+    if (!firstScene.empty() && !leadsOut(firstScene) && !Scenes::Exists(firstScene))
+        problem("there is no scene \"{}\" to open first", firstScene);
     if (!problems.empty()) throw ContentError(fmt::format("{}", fmt::join(problems, "; ")));
 }
 

@@ -105,7 +105,8 @@ void Engine::CheckScreenshotFile() const {
     std::error_code error;
     const bool existed = fs::exists(path, error);
     fs::create_directories(path.parent_path(), error);
-    const bool writable = !fs::is_directory(path, error) && std::ofstream(path, std::ios::binary | std::ios::app).good();
+    const bool writable =
+        !fs::is_directory(path, error) && std::ofstream(path, std::ios::binary | std::ios::app).good();
     if (!existed) fs::remove(path, error);
     if (!writable) throw Error(fmt::format("The picture {} cannot be written", options.screenshotFile));
 }

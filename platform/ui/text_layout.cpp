@@ -1,5 +1,8 @@
 #include "platform/ui/text_layout.h"
 
+#include <fmt/format.h>
+
+#include "platform/base/log.h"
 #include "platform/base/text.h"
 
 namespace Platform {
@@ -17,8 +20,13 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 }  // namespace
 
 void TextLayout::Set(std::string_view newText, const Style& newStyle) {
-    if (newText == text && newStyle == style) return;
-    text = newText;
+    const std::string_view kept = CutToBytes(newText, MOST_BYTES);
+    if (kept == text && newStyle == style) return;
+    if (kept.size() < newText.size()) {
+        Log::Warning(fmt::format("A text of {} bytes is laid out only as far as its first {}: \"{:.40}...\"",
+                                 newText.size(), kept.size(), kept));
+    }
+    text = kept;
     style = newStyle;
     placed.clear();
     size = {};

@@ -28,6 +28,9 @@ public:
         Vector2 pen;
     };
 
+    /// No screen shows more than this; a longer text is cut short, with a warning.
+    static constexpr std::size_t MOST_BYTES = 20'000;
+
     /// Costs next to nothing when neither has changed.
     void Set(std::string_view newText, const Style& newStyle);
 

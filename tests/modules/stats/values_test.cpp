@@ -85,7 +85,8 @@ TEST(StatsDatabase, ItsMistakesAreReported) {
     } cases[] = {
         {R"("attrsAsset": [{"attribute": {"uniqueName": "mana"}}])", "Attribute mana has no Stat assigned"},
         {R"("statsAsset": [{"uniqueID": "1"}, {"uniqueID": "2"}])", "the unique name \"\" is repeated"},
-        {R"("statsAsset": [{"uniqueID": "1"}, {"uniqueID": "1", "stat": {"uniqueName": "b"}}])", "the unique id \"1\" is repeated"},
+        {R"("statsAsset": [{"uniqueID": "1"}, {"uniqueID": "1", "stat": {"uniqueName": "b"}}])",
+         "the unique id \"1\" is repeated"},
     };
     for (const auto& [lists, error] : cases) {
         World world(
