@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "tests/support/program.h"
 #include "tests/support/world.h"
 
@@ -25,6 +27,41 @@ TEST(Program, ExitCodesTellWhatHappened) {
         EXPECT_EQ(outcome.exitCode, exitCode) << arguments[0] << outcome.output;
         EXPECT_THAT(outcome.output, HasSubstr(output));
     }
+}
+
+TEST(Program, HostileFilesAreToldOfBeforeAnythingRuns) {
+    const TemporaryFolder content, data;
+    content.Write("Scenes/Good.json", R"({"objects": []})");
+    content.Write("Tessera/Databases/DatabaseStats.json", R"({"$type": "DatabaseVariables"})");
+    content.Write("project.json", R"({"layers": {"A": 9, "B": 9, "": 10, "Default": 3}, "tags": ["x", "", "x"]})");
+    data.Write("finger", R"({"frame": 1, "touch": "down", "at": [1, 1], "finger": -4})");
+    const struct {
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string output;
+    } cases[] = {
+        {{"--check"},
+         1,
+         "[error] project.json: the layers \"A\" and \"B\" are both 9; a layer has no name; the layer \"Default\" is "
+         "always 0, and cannot be redefined; a tag is empty; the tag \"x\" is repeated\n"},
+        {{"--check"},
+         1,
+         "[error] Tessera/Databases/DatabaseStats.json: this file has to hold a DatabaseStats, not a "
+         "DatabaseVariables"},
+        {{"--scene", "Good", "--frames", "100000000", "--screenshot", data.Path()}, 2, "cannot be written"},
+        {{"--scene", "Good", "--input", data / "finger"}, 2, "line 1: \"finger\" is -4"},
+    };
+    for (auto [arguments, exitCode, output] : cases) {
+        arguments.insert(arguments.end(), {"--headless", "--content", content.Path(), "--data", data.Path()});
+        const Outcome outcome = RunGunship(arguments);
+        EXPECT_EQ(outcome.exitCode, exitCode) << arguments[0] << outcome.output;
+        EXPECT_THAT(outcome.output, HasSubstr(output));
+    }
+
+    std::filesystem::remove(content / "project.json");
+    std::filesystem::create_directory(content / "project.json");
+    const Outcome outcome = RunGunship({"--check", "--content", content.Path(), "--data", data.Path()});
+    EXPECT_THAT(outcome.output, HasSubstr("[error] project.json: \"project.json\" is a folder or something else"));
 }
 
 TEST(Program, ABadOptionIsOneLine) {

@@ -174,6 +174,17 @@ TEST(Pool, ReusesFreeCopiesAndGrowsByOne) {
     EXPECT_FALSE(second->IsActiveSelf());
 }
 
+TEST(Pool, ItsSizeIsBoundedWhenItIsRead) {
+    World world;
+    for (const int count : {-1, PoolObject::MOST_INIT_COUNT + 1, 2'000'000'000}) {
+        world.content.Write("Spark.json",
+                            fmt::format(R"({{"components": [{{"$type": "PoolObject", "initCount": {}}}]}})", count));
+        EXPECT_FALSE(Assets::Load<SceneObject>("Spark"));
+        EXPECT_THAT(world.TakeErrors(),
+                    ElementsAre(HasSubstr(fmt::format("initCount is {}, not from 0 to 1000", count))));
+    }
+}
+
 TEST(Pool, APlainTemplateGetsTheDefaultsAndItsCopiesOutliveTheScene) {
     World world({.files = {{"Rock.json", "{}"}, {"Scenes/Next.json", R"({"objects": []})"}}});
     const auto rock = PoolManager::Instance()->Pick(Assets::Load<SceneObject>("Rock"));

@@ -39,6 +39,18 @@ TEST(Format, TextTakesArgumentsAndRefusesBadPatterns) {
     }
 }
 
+TEST(Format, ALongResultIsCutShortWithoutSplittingACharacter) {
+    World world;
+    std::string pattern;
+    for (int i = 0; i < 1000; ++i) pattern += "{0}";
+    std::string value;
+    for (int i = 0; i < 333; ++i) value += "é";
+    const std::string text = FormatText(pattern, {value});
+    EXPECT_EQ(text.size(), MOST_FORMATTED_BYTES);
+    EXPECT_EQ(text.back(), value.back());
+    EXPECT_THAT(world.TakeWarnings(), ElementsAre(HasSubstr("is cut to its first 100000 bytes")));
+}
+
 TEST(DateTime, ReadsWhatItWrites) {
     const DateTime moment{2024, 2, 29, 13, 5, 9};
     EXPECT_EQ(moment.ToText("yyyy-MM-dd hh:mm tt"), "2024-02-29 01:05 PM");

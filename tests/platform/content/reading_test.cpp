@@ -117,6 +117,9 @@ TEST_F(Reading, EachMistakeNamesItsPlaceAndLoadsNothing) {
     for (int i = 0; i < 100; ++i) {
         world.content.Write(fmt::format("Chain{}.json", i), fmt::format(R"({{"$template": "Chain{}"}})", i + 1));
     }
+    std::filesystem::create_directory(world.content / "Folder.json");
+    world.content.Write("Huge.json", "");
+    std::filesystem::resize_file(world.content / "Huge.json", 40 << 20);
     const auto sample = [](std::string fields) { return R"({"components": [{"$type": "Sample", )" + fields + "}]}"; };
     const struct {
         std::string object, error;
@@ -140,7 +143,16 @@ TEST_F(Reading, EachMistakeNamesItsPlaceAndLoadsNothing) {
         {sample(R"("recipe": "Link")"), "leads out"},
         {sample(R"("$id": "me", "onSaid": [{"target": "@me", "method": "Fly"}])"), R"(no method "Fly")"},
         {R"({"$template": "Ring"})", "contains itself"},
-        {R"({"$template": "Chain0"})", "deep"},
+        {R"({"$template": "Chain0"})",
+         R"(Inline.json: /objects/1/$template: templates nest objects more than 64 deep, from "Chain0.json")"},
+        {sample(R"("mood": 2)"), "/mood: expected one of Calm, Angry, found 2"},
+        {R"({"$template": "Scenes/Home"})", R"(/$template: "Scenes/Home" is a scene, and a scene cannot stand)"},
+        {sample(R"("recipe": "Scenes/Home@x")"), "a scene cannot stand where a Recipe is expected"},
+        {sample(R"("recipe": "Folder")"), R"("Folder.json" is a folder or something else, not a file)"},
+        {sample(R"("recipe": "Huge")"), R"("Huge.json" has 40 MB, more than the 32 MB)"},
+        {sample(R"("$comment": 0, "a": 1, "b": 2, "c": 3, "d": 4, "e": 5, "f": 6, "g": 7, "h": 8, "i": 9, "j": 10,
+            "k": 11, "l": 12, "m": 13, "n": 14, "o": 15, "p": 16, "q": 17, "r": 18, "k": 19)"),
+         "/k: the key is repeated"},
         {std::string(100000, '['), "deep"},
     };
     for (const auto& [object, error] : cases) {

@@ -36,6 +36,26 @@ TEST(Input, TheMouseIsAFingerAndAPauseLetsGoOfEverything) {
     EXPECT_FALSE(Input::IsAnyKeyHeld());
 }
 
+TEST(Input, AFingerTakesTheLowestIdThatNoTouchHas) {
+    World world;
+    const auto ids = [] {
+        std::string ids;
+        for (const Touch& touch : Input::Touches()) ids += std::to_string(touch.fingerId);
+        return ids;
+    };
+    for (int finger : {10, 11, 12, 13}) InputFeed::TouchDown(finger, {1, 1});
+    world.Step();
+    InputFeed::TouchUp(11, {1, 1});
+    InputFeed::TouchUp(12, {1, 1});
+    world.Step(2);
+    EXPECT_EQ(ids(), "03");
+    for (int finger : {14, 15, 16}) InputFeed::TouchDown(finger, {2, 2});
+    InputFeed::TouchMove(13, {5, 5});
+    world.Step();
+    EXPECT_EQ(ids(), "03124");
+    EXPECT_EQ(Input::Touches()[1].position, Vector2(5, 5));
+}
+
 TEST(InputScript, FeedsEachLineInItsFrameAndRefusesBadOnes) {
     World world;
     InputScript script = InputScript::Parse(R"({"frame": 3, "key": "up", "code": "Space"}
@@ -48,8 +68,24 @@ TEST(InputScript, FeedsEachLineInItsFrameAndRefusesBadOnes) {
         held += Input::IsHeld(KeyCode::Space) ? 'x' : '.';
     }
     EXPECT_EQ(held, ".x.");
-    for (const char* bad : {"{", R"({"frame": 1})", R"({"touch": "down"})", R"({"key": "move", "code": 32})"}) {
-        EXPECT_THROW(InputScript::Parse(bad), FormatError) << bad;
+    const struct {
+        const char* line;
+        const char* error;
+    } bad[] = {
+        {"{", "bad JSON"},
+        {R"({"frame": 1})", "expected \"touch\""},
+        {R"({"touch": "down"})", "expected \"touch\" with \"at\""},
+        {R"({"key": "move", "code": 32})", "expected \"touch\""},
+        {R"({"key": "down", "code": 99999})", "/code expected one of"},
+        {R"({"touch": "down", "at": [1, 1], "finger": -1})", "\"finger\" is -1"},
+    };
+    for (const auto& [line, error] : bad) {
+        try {
+            InputScript::Parse(line);
+            ADD_FAILURE() << line;
+        } catch (const FormatError& thrown) {
+            EXPECT_THAT(thrown.what(), HasSubstr(error));
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include "platform/content/assets.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/instantiate.h"
 #include "platform/scene/search.h"
@@ -23,6 +24,17 @@ private:
             co_yield Start(Nap());
             co_yield EndOfFrame{};
         }
+    }
+};
+
+/// Makes two copies of its own template before its first frame, which the copies then do in that same frame.
+class Doubler : public Component {
+public:
+    static inline EngineLocal<int> made;
+
+    void FirstFrame() override {
+        ++*made;
+        for (int i = 0; i < 2; ++i) Instantiate(Assets::Load<SceneObject>("Doubler"));
     }
 };
 
@@ -90,6 +102,34 @@ TEST(Lifecycle, AnErrorIsLoggedWithItsPathAndTheFrameGoesOn) {
     world.Step();
     EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("root/a:Probe")));
     EXPECT_THAT(Probe::Diary(), HasSubstr("b.Step"));
+}
+
+TEST(Lifecycle, RunningOutOfMemoryIsAnErrorLikeAnyOther) {
+    World world;
+    const auto a = Probe::Make("a");
+    Probe::Make("b");
+    a->on["Step"] = [] { throw std::bad_alloc(); };
+    world.Step();
+    EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("not enough memory for this (at /a:Probe)")));
+    EXPECT_THAT(Probe::Diary(), HasSubstr("b.Step"));
+}
+
+TEST(Lifecycle, OneFrameCopiesOnlySoMuch) {
+    World world;
+    world.Register<Doubler>();
+    world.content.Write("Doubler.json", R"({"components": [{"$type": "Doubler"}]})");
+    world.Add(R"({"$template": "Doubler"})");
+    world.Step();
+    EXPECT_EQ(*Doubler::made, MOST_COPIED_A_FRAME + 1);
+    const std::vector<std::string> errors = world.TakeErrors();
+    ASSERT_THAT(errors, Not(IsEmpty()));
+    EXPECT_THAT(errors[0],
+                HasSubstr("\"Doubler\" is not copied: that would make more than 20000 objects in one frame"));
+    EXPECT_THAT(errors[0], HasSubstr("(at /Doubler:Doubler)"));
+
+    world.Step();
+    const auto probe = Probe::Make("probe");
+    EXPECT_TRUE(Instantiate(probe));
 }
 
 TEST(Lifecycle, AnObjectThatKeepsSwitchingItselfIsAnErrorNotAnOverflow) {

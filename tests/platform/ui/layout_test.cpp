@@ -89,6 +89,18 @@ TEST(TextLayout, BreaksLinesWhereAReaderWould) {
     EXPECT_EQ(LinesOf("a\xff", 500), "a\uFFFD");
 }
 
+TEST(TextLayout, LaysOutOnlySoMuchOfAVeryLongText) {
+    World world;
+    TextLayout layout;
+    std::string text(TextLayout::MOST_BYTES - 2, 'a');
+    text += "éé";
+    layout.Set(text, {{20}, 500});
+    EXPECT_EQ(layout.Characters().size(), TextLayout::MOST_BYTES - 1);
+    EXPECT_EQ(layout.Characters().back().character, U'é');
+    EXPECT_THAT(world.TakeWarnings(),
+                ElementsAre(HasSubstr("A text of 20002 bytes is laid out only as far as its first 20000")));
+}
+
 TEST(Fonts, HaveInfinityAndChinese) {
     World world;
     const auto areaOf = [](char32_t character) { return Fonts::GetGlyph({40, true}, character, 0).area; };
