@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <unordered_set>
+#include <cstdint>
 
 #include "platform/base/errors.h"
 
@@ -41,11 +41,12 @@ public:
     }
 
 private:
-    /// An object being read. Its keys go into a set once there are enough of them, so that a long record is read in
-    /// linear time.
+    /// An object being read. Once it has more than a few keys, they are also found through a table of their hashes,
+    /// so that a long record is read in linear time.
     struct OpenValue {
         Json json;
-        std::unordered_set<std::string_view> keySet;
+        /// Empty, or the hash's upper half and one more than the key's index. Open addressing, at most half full.
+        std::vector<std::uint64_t> slots;
     };
 
     static constexpr std::size_t FEW_KEYS = 16;
@@ -58,13 +59,26 @@ private:
             keys.push_back(std::move(key));
             return isNew;
         }
-        // The set holds views of the kept keys, which move when the list grows; so it is filled afresh then.
-        if (keys.size() == keys.capacity() || object.keySet.empty()) {
-            keys.reserve(keys.size() * 2);
-            object.keySet = {keys.begin(), keys.end()};
+        if (object.slots.size() < keys.size() * 2 + 2) {
+            object.slots.assign(std::max<std::size_t>(64, object.slots.size() * 2), 0);
+            for (std::size_t i = 0; i < keys.size(); ++i) Index(object, keys, i);
         }
         keys.push_back(std::move(key));
-        return object.keySet.insert(keys.back()).second;
+        return Index(object, keys, keys.size() - 1);
+    }
+
+    /// False, and leaves the table as it was, when an earlier key is the same.
+    static bool Index(OpenValue& object, const std::vector<std::string>& keys, std::size_t index) {
+        const std::uint64_t hash = std::hash<std::string_view>()(keys[index]);
+        const std::uint64_t tag = hash >> 32 << 32, mask = object.slots.size() - 1;
+        for (std::uint64_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            const std::uint64_t held = object.slots[slot];
+            if (held == 0) {
+                object.slots[slot] = tag | (index + 1);
+                return true;
+            }
+            if ((held >> 32 << 32) == tag && keys[(held & 0xffffffff) - 1] == keys[index]) return false;
+        }
     }
 
     bool Add(Json value) {
