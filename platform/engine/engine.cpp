@@ -90,6 +90,12 @@ void Engine::Check() {
 }
 
 void Engine::ReadInputScript() {
+    // Far more than a long recorded game, and far less than would make reading it a danger.
+    constexpr std::uintmax_t MOST_BYTES = std::uintmax_t(64) << 20;
+    std::error_code error;
+    if (std::filesystem::file_size(options.inputFile, error) > MOST_BYTES && !error) {
+        throw Error(fmt::format("The input file {} has more than {} MB", options.inputFile, MOST_BYTES >> 20));
+    }
     const std::optional<std::string> text = ReadWholeFile(options.inputFile);
     if (!text) throw Error(fmt::format("The input file {} cannot be read", options.inputFile));
     try {
