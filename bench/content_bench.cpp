@@ -1,11 +1,13 @@
 #include <fmt/format.h>
 
 #include "bench/figure.h"
+#include "platform/base/files.h"
 #include "platform/content/asset_store.h"
 #include "platform/content/assets.h"
 #include "platform/input/input.h"
 #include "platform/object/json.h"
 #include "tests/support/allocations.h"
+#include "tests/support/places.h"
 
 namespace Bench {
 namespace {
@@ -45,14 +47,16 @@ void CheckFiles(benchmark::State& state) {
     }
 }
 
-/// A scene of ten megabytes, written as an author would, in the reader's memory at its highest.
+/// A scene of ten megabytes, made of the shipped levels' objects over and over, in the reader's memory at its highest.
 double SceneMemoryOverItsSize() {
-    std::string text = R"({"objects": [)";
-    for (int i = 0; text.size() < 10'000'000; ++i) {
-        text += fmt::format(R"({}{{"name": "Crate {}", "position": [{}.5, 0, {}.25], "rotation": [0, {}, 0], )"
-                            R"("components": [{{"$type": "BoxCollider", "size": [2, 2, 4]}}]}})",
-                            i ? ",\n" : "", i, i % 100, i % 300, i % 360);
+    std::string objects;
+    for (const char* level : {"Outpost", "Harbour", "Pass"}) {
+        const std::string text = *ReadWholeFile(fmt::format("{}/Scenes/{}.json", ShippedContent(), level));
+        const std::size_t first = text.find('[') + 1, last = text.rfind(']');
+        objects += (objects.empty() ? "" : ",") + text.substr(first, last - first);
     }
+    std::string text = R"({"objects": [)" + objects;
+    while (text.size() < 10'000'000) text += "," + objects;
     text += "]}";
     const std::int64_t most = MostBytesInUse([&] { benchmark::DoNotOptimize(Json::Parse(text)); });
     return double(most) / double(text.size());

@@ -73,7 +73,16 @@ void AssetStore::Keep(int first) {
 }
 
 void AssetStore::Drop(int first) {
-    while (entries.Count() > first) entries.Remove(std::string(std::prev(entries.end())->first));
+    while (entries.Count() > first) {
+        const Entry& entry = std::prev(entries.end())->second;
+        if (entry.root) paths.erase(entry.root->InstanceId());
+        if (entry.scope) {
+            for (const auto& [id, object] : entry.scope->ids) {
+                if (object) paths.erase(object->InstanceId());
+            }
+        }
+        entries.Remove(std::string(std::prev(entries.end())->first));
+    }
 }
 
 }  // namespace Platform

@@ -160,7 +160,7 @@ bool ContentReader::Finish() {
 }
 
 Object* ContentReader::ReadReference(const Json& json, TypeTest wanted) {
-    if (json.Is(Json::Kind::Text)) return Follow(json.text, wanted);
+    if (json.Is(Json::Kind::Text)) return Follow(json.Text(), wanted);
     const auto [made, isNew] = madeInPlace.try_emplace({scope.get(), &json, wanted.id->name()});
     if (isNew) made->second = MakeInPlace(json, wanted);
     return made->second;

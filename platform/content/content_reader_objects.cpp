@@ -90,7 +90,7 @@ void ContentReader::ReadObject(const Json& json, SceneObject& object) {
     Scope inner;
     readKey("$template", [&](const Json& path) { inner = ExpandTemplate(path, object); });
     Name(json, object);
-    if (const Json* id = json.Find("$id"); id && inner) scope->uses[id->text] = inner;
+    if (const Json* id = json.Find("$id"); id && inner) scope->uses[id->Text()] = inner;
     if (place.empty()) scope->base = inner;
 
     ObjectKeys keys(object);
@@ -120,19 +120,19 @@ bool ContentReader::IsInside(std::string_view file) const {
 
 ContentReader::Scope ContentReader::ExpandTemplate(const Json& path, SceneObject& object) {
     if (!Expect(path, Json::Kind::Text, "a template's path")) return {};
-    const std::string file = path.text + ".json";
-    if (IsScenePath(path.text)) {
+    const std::string file = path.Text() + ".json";
+    if (IsScenePath(path.Text())) {
         Mistake(fmt::format("{} is a scene, and a scene cannot stand where a template is expected",
-                            Json::Quote(path.text)));
+                            Json::Quote(path.Text())));
         return {};
     }
     if (IsInside(file)) {
-        Mistake(fmt::format("the template {} contains itself", Json::Quote(path.text)));
+        Mistake(fmt::format("the template {} contains itself", Json::Quote(path.Text())));
         return {};
     }
     const Json* json = Parse(file);
     if (!json || json->Find("$type")) {
-        Mistake(fmt::format("no template {} can be read", Json::Quote(path.text)));
+        Mistake(fmt::format("no template {} can be read", Json::Quote(path.Text())));
         return {};
     }
 
@@ -141,7 +141,7 @@ ContentReader::Scope ContentReader::ExpandTemplate(const Json& path, SceneObject
     {
         const auto inside = EnterFile(file);
         users[scope] = user;
-        object.SetName(path.text.substr(path.text.rfind('/') + 1));
+        object.SetName(path.Text().substr(path.Text().rfind('/') + 1));
         ReadObject(*json, object);
         inner = scope;
     }
@@ -176,8 +176,8 @@ void ContentReader::ReadComponents(const Json& list, SceneObject& object) {
 
 void ContentReader::ApplyChanges(const Job& changes) {
     const auto inside = Enter(changes.scope, changes.place);
-    for (std::size_t i = 0; i < changes.json->keys.size(); ++i) {
-        const std::string& key = changes.json->keys[i];
+    for (std::size_t i = 0; i < changes.json->Keys().size(); ++i) {
+        const std::string& key = changes.json->Keys()[i];
         const Json& record = changes.json->items[i];
         const auto change = At(key);
         Ref<Object> target = changes.inner->Find(key);
@@ -194,7 +194,7 @@ void ContentReader::ApplyChanges(const Job& changes) {
 
 std::shared_ptr<Object> ContentReader::MakeRecord(const Json& json, TypeTest wanted) {
     const Json* name = json.Find("$type");
-    const TypeInfo* type = name ? Registry::Current().Find(name->text) : Registry::Current().Find(*wanted.id);
+    const TypeInfo* type = name ? Registry::Current().Find(name->Text()) : Registry::Current().Find(*wanted.id);
     if (!name && !type) {
         Unexpected(json, fmt::format("a record whose $type is a kind of {}", ShortTypeName(*wanted.id)));
         return nullptr;
@@ -205,7 +205,7 @@ std::shared_ptr<Object> ContentReader::MakeRecord(const Json& json, TypeTest wan
     if (!made || !wanted.matches(*made)) {
         const auto inside = At("$type");
         Mistake(made ? fmt::format("{} is not a kind of {}", type->name, ShortTypeName(*wanted.id))
-                     : fmt::format("there is no type {}{}", Json::Quote(name->text), SuggestType(name->text)));
+                     : fmt::format("there is no type {}{}", Json::Quote(name->Text()), SuggestType(name->Text())));
         return nullptr;
     }
     Name(json, *made);
@@ -226,7 +226,7 @@ Object* ContentReader::MakeInPlace(const Json& json, TypeTest wanted) {
     const std::shared_ptr<Object> made = MakeRecord(json, wanted);
     if (!made) return nullptr;
     if (auto* asset = dynamic_cast<Asset*>(made.get())) {
-        if (const Json* id = json.Find("$id")) asset->SetName(id->text);
+        if (const Json* id = json.Find("$id")) asset->SetName(id->Text());
         Embed(made);
     } else {
         auto* sibling = dynamic_cast<Component*>(host);
@@ -250,8 +250,8 @@ void ContentReader::Name(const Json& json, Object& object) {
     const Json* id = json.Find("$id");
     if (!id) return;
     const auto inside = At("$id");
-    if (Expect(*id, Json::Kind::Text, "a text") && !scope->ids.emplace(id->text, object).second) {
-        Mistake(fmt::format("the id {} is repeated", Json::Quote(id->text)));
+    if (Expect(*id, Json::Kind::Text, "a text") && !scope->ids.emplace(id->Text(), object).second) {
+        Mistake(fmt::format("the id {} is repeated", Json::Quote(id->Text())));
     }
 }
 

@@ -113,7 +113,7 @@ private:
 
 class RecordReader final : public FieldReader {
     Object* ReadReference(const Json& json, TypeTest wanted) override {
-        return json.Is(Json::Kind::Text) && !json.text.empty() ? Assets::Load(json.text, wanted).Get() : nullptr;
+        return json.Is(Json::Kind::Text) && !json.Text().empty() ? Assets::Load(json.Text(), wanted).Get() : nullptr;
     }
 
     void Mistake(std::string_view what) override {
@@ -123,8 +123,8 @@ class RecordReader final : public FieldReader {
     void UnknownField(std::string_view) override {}
 
     bool ReadOddNumber(const Json& json, float& number) override {
-        if (json.text != "NaN" && json.text != "Infinity" && json.text != "-Infinity") return false;
-        number = json.text == "NaN" ? std::nanf("") : json.text == "Infinity" ? INFINITE : -INFINITE;
+        if (json.Text() != "NaN" && json.Text() != "Infinity" && json.Text() != "-Infinity") return false;
+        number = json.Text() == "NaN" ? std::nanf("") : json.Text() == "Infinity" ? INFINITE : -INFINITE;
         return true;
     }
 };

@@ -20,7 +20,7 @@ std::string Summary(const Json& json) {
     switch (json.kind) {
         case Kind::Bool: return json.flag ? "true" : "false";
         case Kind::Number: return fmt::format("{}", json.number);
-        case Kind::Text: return Json::Quote(json.text.substr(0, 60));
+        case Kind::Text: return Json::Quote(json.Text().substr(0, 60));
         case Kind::List: return fmt::format("a list of {}", json.items.size());
         case Kind::Object: return "a record";
         default: return "null";
@@ -44,7 +44,7 @@ void FieldReader::Read(const Json& json, FieldRef field) {
             if (Expect(json, Kind::Bool, "true or false")) *field.If<bool>() = json.flag;
             return;
         case FieldKind::Text:
-            if (Expect(json, Kind::Text, "a text")) *field.If<std::string>() = json.text;
+            if (Expect(json, Kind::Text, "a text")) *field.If<std::string>() = json.Text();
             return;
         case FieldKind::Int: return ReadInt(json, *field.If<int>());
         case FieldKind::Float: return ReadFloat(json, *field.If<float>());
@@ -87,12 +87,12 @@ void FieldReader::ReadFields(const Json& json, FieldRef record, std::string_view
     if (!isLongForm) return;
 
     for (const std::string_view key : ownKeys) matched += json.Find(key) != nullptr;
-    if (matched >= json.keys.size()) return;
+    if (matched >= json.Keys().size()) return;
     std::vector<std::string_view> known = ownKeys;
     ForEachField(record, [&](const Field& field) {
         if (field.ref.type->kind != FieldKind::Unstored) known.push_back(field.name);
     });
-    for (const std::string& key : json.keys) {
+    for (const std::string& key : json.Keys()) {
         if (key == "$comment" || std::ranges::count(known, key) > 0) continue;
         const auto inside = At(key);
         UnknownField(fmt::format("{} has no such field{}", typeName, SuggestSpelling(key, known)));
@@ -113,7 +113,7 @@ void FieldReader::ReadElements(const Json& json, FieldRef field) {
     if (!Expect(json, isMap ? Kind::Object : Kind::List, isMap ? "a record" : "a list")) return;
     field.type->clear(field.address);
     for (std::size_t i = 0; i < json.items.size(); ++i) {
-        const std::string key = isMap ? json.keys[i] : std::to_string(i);
+        const std::string key = isMap ? json.Keys()[i] : std::to_string(i);
         const auto inside = At(key);
         Read(json.items[i], {field.type->append(field.address, key), &field.type->element()});
     }
@@ -140,8 +140,8 @@ void FieldReader::ReadFloats(const Json& json, float* numbers, std::string_view 
         return Unexpected(json, fmt::format("[{}]", fmt::join(letters, ", ")));
     }
     for (std::size_t i = 0; i < json.items.size(); ++i) {
-        const auto inside = At(named ? json.keys[i] : std::to_string(i));
-        const std::size_t index = !named ? i : json.keys[i].size() == 1 ? letters.find(json.keys[i]) : letters.npos;
+        const auto inside = At(named ? json.Keys()[i] : std::to_string(i));
+        const std::size_t index = !named ? i : json.Keys()[i].size() == 1 ? letters.find(json.Keys()[i]) : letters.npos;
         if (index == letters.npos) {
             UnknownField(fmt::format("expected one of {}", fmt::join(letters, ", ")));
         } else {
@@ -159,7 +159,7 @@ void FieldReader::ReadRotation(const Json& json, Quaternion& rotation) {
 
 void FieldReader::ReadColor(const Json& json, Color& color) {
     if (json.Is(Kind::Text)) {
-        const std::optional<Color> parsed = ParseColor(json.text);
+        const std::optional<Color> parsed = ParseColor(json.Text());
         if (!parsed) return Unexpected(json, "\"#rrggbb\" or \"#rrggbbaa\"");
         color = *parsed;
     } else {
@@ -170,7 +170,8 @@ void FieldReader::ReadColor(const Json& json, Color& color) {
 }
 
 void FieldReader::ReadLayer(const Json& json, int& layer) {
-    const std::optional<int> found = IsWhole(json, 0, Layer::COUNT - 1) ? int(json.number) : Layer::FromName(json.text);
+    const std::optional<int> found =
+        IsWhole(json, 0, Layer::COUNT - 1) ? int(json.number) : Layer::FromName(json.Text());
     if (!found) return Unexpected(json, "a layer of the project");
     layer = *found;
 }
@@ -188,7 +189,7 @@ void FieldReader::ReadLayerMask(const Json& json, LayerMask& mask) {
 
 void FieldReader::ReadEnum(const Json& json, FieldRef field) {
     const EnumNames& names = field.type->enumNames();
-    std::optional<int> number = IsWhole(json) ? int(json.number) : names.Find(json.text);
+    std::optional<int> number = IsWhole(json) ? int(json.number) : names.Find(json.Text());
     // A number has to be one that has a name, or it would reach code that knows only the named ones.
     if (number && !names.Has(*number)) number.reset();
     if (!number) return Unexpected(json, "one of " + names.List());
@@ -203,13 +204,13 @@ void FieldReader::ReadValue(const Json& json, Value& value) {
     switch (json.kind) {
         case Kind::Null: value = {}; return;
         case Kind::Bool: value = json.flag; return;
-        case Kind::Text: value = json.text; return;
+        case Kind::Text: value = json.Text(); return;
         case Kind::Number: return IsWhole(json) ? readAs(0, json) : readAs(0.0f, json);
         case Kind::List:
             if (json.items.size() == 2) return readAs(Vector2(), json);
             return json.items.size() == 4 ? readAs(Color(), json) : readAs(Vector3(), json);
         case Kind::Object:
-            if (json.keys.size() == 1 && json.keys[0] == "object") return readAs(Ref<Object>(), json.items[0]);
+            if (json.Keys().size() == 1 && json.Keys()[0] == "object") return readAs(Ref<Object>(), json.items[0]);
             return Unexpected(json, "a plain value or {\"object\": reference}");
     }
 }

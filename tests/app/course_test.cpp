@@ -34,7 +34,7 @@ struct Course : testing::Test {
         for (std::string line; std::getline(lines, line);) {
             const Json event = Json::Parse(line);
             const Json* level = event.Find("parameters")->Find("levelID");
-            if (level) events.push_back(fmt::format("{} {}", event.Find("event")->text, level->number));
+            if (level) events.push_back(fmt::format("{} {}", event.Find("event")->Text(), level->number));
         }
         return events;
     }

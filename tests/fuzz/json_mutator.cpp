@@ -37,13 +37,13 @@ constexpr std::string_view AWKWARD_VALUES[] = {"null",
 std::string WriteJson(const Json& json) {
     std::vector<std::string> parts;
     for (std::size_t i = 0; i < json.items.size(); ++i) {
-        parts.push_back((json.Is(Json::Kind::Object) ? Json::Quote(json.keys[i]) + ":" : "") +
+        parts.push_back((json.Is(Json::Kind::Object) ? Json::Quote(json.Keys()[i]) + ":" : "") +
                         WriteJson(json.items[i]));
     }
     switch (json.kind) {
         case Json::Kind::Bool: return fmt::to_string(json.flag);
         case Json::Kind::Number: return fmt::to_string(json.number);
-        case Json::Kind::Text: return Json::Quote(json.text);
+        case Json::Kind::Text: return Json::Quote(json.Text());
         case Json::Kind::List: return fmt::format("[{}]", fmt::join(parts, ","));
         case Json::Kind::Object: return fmt::format("{{{}}}", fmt::join(parts, ","));
         default: return "null";
@@ -53,7 +53,7 @@ std::string WriteJson(const Json& json) {
 void JsonMutator::Gather(Json& value, const std::string& key, std::vector<Node>& nodes) {
     nodes.push_back({&value, key});
     for (std::size_t i = 0; i < value.items.size(); ++i) {
-        Gather(value.items[i], value.Is(Json::Kind::Object) ? value.keys[i] : key, nodes);
+        Gather(value.items[i], value.Is(Json::Kind::Object) ? value.Keys()[i] : key, nodes);
     }
 }
 
@@ -82,7 +82,7 @@ void JsonMutator::DropOrRepeatItem(Json& container) {
     const std::size_t index = Below(container.items.size());
     if (container.Is(Json::Kind::List) && Below(2)) return container.items.push_back(Json(container.items[index]));
     container.items.erase(container.items.begin() + index);
-    if (container.Is(Json::Kind::Object)) container.keys.erase(container.keys.begin() + index);
+    if (container.Is(Json::Kind::Object)) container.Keys().erase(container.Keys().begin() + index);
 }
 
 void JsonMutator::Graft(Json& document, Json donor) {
@@ -96,7 +96,7 @@ void JsonMutator::Graft(Json& document, Json donor) {
         const std::vector<Json> added = part.value->Is(Json::Kind::List) ? part.value->items : std::vector{*part.value};
         place.items.insert(place.items.end(), added.begin(), added.end());
     } else if (place.Is(Json::Kind::Object) && !part.key.empty() && !place.Find(part.key) && Below(2)) {
-        place.keys.push_back(part.key);
+        place.Keys().push_back(part.key);
         place.items.push_back(*part.value);
     } else {
         place = *part.value;

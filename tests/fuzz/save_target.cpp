@@ -22,12 +22,12 @@ void OpenEveryParticipant(World& world) {
 
 void ReplaceStore(const World& world, const Json& records) {
     TextMap<PreferencesFile::Entry> entries;
-    for (std::size_t i = 0; i < records.keys.size(); ++i) {
+    for (std::size_t i = 0; i < records.Keys().size(); ++i) {
         const Json& record = records.items[i];
-        entries[records.keys[i]] = record.Is(Json::Kind::Text) ? record.text : WriteJson(record);
+        entries[records.Keys()[i]] = record.Is(Json::Kind::Text) ? record.Text() : WriteJson(record);
     }
     std::filesystem::remove(world.data / PreferencesFile::NAME);
-    PreferencesFile(world.data.Path()).Write({records.keys.begin(), records.keys.end()}, entries);
+    PreferencesFile(world.data.Path()).Write({records.Keys().begin(), records.Keys().end()}, entries);
 }
 
 /// The whole store, as an object from key to record. A text stands for itself, so that a record can be bad JSON too.
