@@ -37,7 +37,7 @@ public:
     };
 
     /// The largest authored JSON file, and the largest picture, sound, mesh or video.
-    static constexpr std::uintmax_t MOST_TEXT_BYTES = std::uintmax_t(32) << 20, MOST_MEDIA_BYTES = std::uintmax_t(512)
+    static constexpr std::uintmax_t MOST_TEXT_BYTES = std::uintmax_t(16) << 20, MOST_MEDIA_BYTES = std::uintmax_t(512)
                                                                                                    << 20;
 
     static AssetStore& Current();

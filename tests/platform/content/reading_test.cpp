@@ -149,7 +149,7 @@ TEST_F(Reading, EachMistakeNamesItsPlaceAndLoadsNothing) {
         {R"({"$template": "Scenes/Home"})", R"(/$template: "Scenes/Home" is a scene, and a scene cannot stand)"},
         {sample(R"("recipe": "Scenes/Home@x")"), "a scene cannot stand where a Recipe is expected"},
         {sample(R"("recipe": "Folder")"), R"("Folder.json" is a folder or something else, not a file)"},
-        {sample(R"("recipe": "Huge")"), R"("Huge.json" has 40 MB, more than the 32 MB)"},
+        {sample(R"("recipe": "Huge")"), R"("Huge.json" has 40 MB, more than the 16 MB)"},
         {sample(R"("$comment": 0, "a": 1, "b": 2, "c": 3, "d": 4, "e": 5, "f": 6, "g": 7, "h": 8, "i": 9, "j": 10,
             "k": 11, "l": 12, "m": 13, "n": 14, "o": 15, "p": 16, "q": 17, "r": 18, "k": 19)"),
          "/k: the key is repeated"},
