@@ -146,7 +146,7 @@ ContentReader::Scope ContentReader::ExpandTemplate(const Json& path, SceneObject
         inner = scope;
     }
     if (!deepChain.empty()) {
-        deepChain.push_back(file);
+        if (deepChain.back() != file) deepChain.push_back(file);
         if (!users.contains(user)) ReportTooDeep();
     }
     return inner;
