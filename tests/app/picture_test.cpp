@@ -38,7 +38,9 @@ protected:
 
 TEST_F(ProgramPicture, IsSavedWithoutADisplay) { ExpectTheBox(Run(noDisplay, {"--headless", "--screenshot", file})); }
 
-TEST_F(ProgramPicture, IsSavedFromARealWindow) { ExpectTheBox(Run({"xvfb-run", "-a"}, {"--screenshot", file})); }
+TEST_F(ProgramPicture, IsSavedFromARealWindow) {
+    ExpectTheBox(Run({"xvfb-run", "-n", "140", "-a"}, {"--screenshot", file}));
+}
 
 TEST_F(ProgramPicture, ThatCannotBeWrittenIsAFailure) {
     const Outcome outcome = Run({}, {"--headless", "--screenshot", data.Path()});

@@ -30,7 +30,8 @@ TEST(RealWindow, TakesAClickOnAButtonAndPlaysOnWithoutASoundDevice) {
 
     // The count of frames only ends a run in which the click never arrives.
     const Outcome outcome = RunProgram({"env",          "ALSOFT_DRIVERS=none",
-                                        "xvfb-run",     "-a",
+                                        "xvfb-run",     "-n",
+                                        "170",          "-a",
                                         "sh",           "-c",
                                         CLICKER,        "sh",
                                         data / "log",   ProgramPath(),
