@@ -18,12 +18,43 @@ public:
     void Perform(Ref<SceneObject> target) override { variable.Set(variable.Get(target).As<float>() + 1, target); }
 };
 
+/// What the stock looping list does each frame, as plain code: the floor for authored logic.
+class Adder : public Component {
+public:
+    VariableProperty variable;
+    float value = 1;
+
+    void Describe(Fields& fields) override {
+        fields("variable", variable);
+        fields("value", value);
+    }
+    void FrameStep() override {
+        const Ref<SceneObject> invoker = Owner();
+        variable.Set(variable.Get(invoker).As<float>() + value, invoker);
+    }
+};
+
 constexpr std::string_view INCREMENT = R"({"$type": "Increment", "variable": "Count"})";
 
-/// A world that knows `Increment` and its variable.
+/// An object whose trigger fires once and starts a list that adds to a global number every frame, for ever.
+constexpr std::string_view LOOPER = R"({"name": "Looper", "components": [{"$type": "Trigger", "items": [{"actions": [
+    {"$type": "ActionVariableAdd", "variable": "Count", "value": 1}, {"$type": "ActionRestartActions"}]}]}]})";
+constexpr std::string_view ADDER = R"({"name": "Adder", "components": [{"$type": "Adder", "variable": "Count"}]})";
+
+/// A world that knows `Increment` and `Adder`, their variable, and the two templates.
 struct CountingWorld : World {
-    CountingWorld() : World({.files = {Globals({R"({"name": "Count", "type": "Number"})"}), {"Spark.json", "{}"}}}) {
-        Register<Increment>();
+    CountingWorld()
+        : World({.files = {Globals({R"({"name": "Count", "type": "Number"})"}),
+                           {"Spark.json", "{}"},
+                           {"Looper.json", std::string(LOOPER)},
+                           {"Adder.json", std::string(ADDER)}}}) {
+        Register<Increment, Adder>();
+    }
+
+    void Populate(std::string_view templatePath, int count) {
+        const Ref<SceneObject> original = Assets::Load<SceneObject>(templatePath);
+        for (int i = 0; i < count; ++i) Instantiate(original);
+        Step();
     }
 };
 
@@ -33,6 +64,38 @@ void LoopingLists(benchmark::State& state) {
     for (int i = 0; i < 10'000; ++i) Instantiate(list)->Execute();
     world.Step();
     for (auto _ : state) world.Step();
+}
+
+/// Each iteration makes 10,000 of them run once, in `10'000 / COUNT` frames.
+template <int COUNT>
+void Frames(benchmark::State& state, std::string_view templatePath) {
+    CountingWorld world;
+    world.Populate(templatePath, COUNT);
+    for (auto _ : state) world.Step(10'000 / COUNT);
+}
+
+template <int COUNT>
+void LoopingTriggers(benchmark::State& state) {
+    Frames<COUNT>(state, "Looper");
+}
+
+template <int COUNT>
+void AddingFrameSteps(benchmark::State& state) {
+    Frames<COUNT>(state, "Adder");
+}
+
+/// The bare floor, likewise: `COUNT` coroutines resumed `10'000 / COUNT` times each.
+template <int COUNT>
+void ResumeBareCoroutinesOf(benchmark::State& state) {
+    std::vector<int> steps(COUNT);
+    std::vector<BareCoroutine> coroutines;
+    for (int& counter : steps) coroutines.push_back(BareCoroutine::Count(&counter));
+    for (auto _ : state) {
+        for (int round = 0; round < 10'000 / COUNT; ++round) {
+            for (const BareCoroutine& coroutine : coroutines) coroutine.frame.resume();
+        }
+    }
+    for (const BareCoroutine& coroutine : coroutines) coroutine.frame.destroy();
 }
 
 double WarmAllocations() {
@@ -52,9 +115,22 @@ double WarmAllocations() {
     return CountAllocations(frames);
 }
 
+double LoopingAllocations() {
+    CountingWorld world;
+    world.Populate("Looper", 1000);
+    world.Step(10);
+    return CountAllocations([&] { world.Step(100); });
+}
+
 const Figure figures[] = {
     {"Actions: 10,000 looping lists / bare coroutines", LoopingLists, ResumeBareCoroutines, 40},
+    {"Actions: 10,000 looping triggers / as many FrameSteps", LoopingTriggers<10'000>, AddingFrameSteps<10'000>, 4},
+    {"Actions: 10,000 looping triggers / bare coroutines", LoopingTriggers<10'000>, ResumeBareCoroutinesOf<10'000>, 20},
+    {"Actions: 100 looping triggers / as many FrameSteps", LoopingTriggers<100>, AddingFrameSteps<100>, 4},
+    {"Actions: 100 looping triggers / bare coroutines", LoopingTriggers<100>, ResumeBareCoroutinesOf<100>, 20},
+    {"Actions: a looping trigger among 10,000 / among 100", LoopingTriggers<10'000>, LoopingTriggers<100>, 3},
     {"Actions: allocations in 100 runs of a list, a sound and a pick", WarmAllocations, 0},
+    {"Actions: allocations in 100 frames of 1,000 looping triggers", LoopingAllocations, 0},
 };
 
 }  // namespace

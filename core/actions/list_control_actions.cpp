@@ -1,12 +1,6 @@
 #include "core/actions/list_control_actions.h"
 
 namespace Tessera::Core {
-namespace {
-
-/// Every looping list makes one of these each frame. Not being a member, it has no object to keep alive.
-Routine JumpToStart() { co_yield std::numeric_limits<int>::min(); }
-
-}  // namespace
 
 void ActionActions::Describe(Fields& fields) {
     fields("source", source);
@@ -52,7 +46,9 @@ void ActionCancelActions::Perform(Ref<SceneObject> target) {
     if (other && other->actionsList) stopImmidiately ? other->Stop() : other->actionsList->Cancel();
 }
 
-Routine ActionRestartActions::Execute(Ref<SceneObject>, ActionSpan, int) { return JumpToStart(); }
+Routine ActionRestartActions::Execute(Ref<SceneObject>, ActionSpan, int) {
+    return Routine::Yielding(std::numeric_limits<int>::min());
+}
 
 void ActionConditions::Describe(Fields& fields) {
     fields("source", source);

@@ -8,7 +8,7 @@ bool IAction::InstantExecute(Ref<SceneObject> target, ActionSpan actions, int in
     return InstantExecute(target, actions, index);
 }
 
-Routine IAction::Execute(Ref<SceneObject>, ActionSpan, int) { co_yield 0; }
+Routine IAction::Execute(Ref<SceneObject>, ActionSpan, int) { return Routine::Yielding(0); }
 
 Routine IAction::Execute(Ref<SceneObject> target, ActionSpan actions, int index, Parameters) {
     return Execute(target, actions, index);

@@ -70,7 +70,12 @@ class [[nodiscard]] Routine {
 public:
     class promise_type;
 
-    Routine(Routine&& other) noexcept : frame(std::exchange(other.frame, {})) {}
+    /// Does what `co_yield number;` alone would do, without a coroutine of its own. A routine that yields it goes on
+    /// in the next frame and reads `number`, as from any routine that ended so; the cheapest way for an action to say
+    /// where its list goes next.
+    static Routine Yielding(int number) { return Routine(number); }
+
+    Routine(Routine&& other) noexcept : frame(std::exchange(other.frame, {})), number(other.number) {}
     ~Routine() {
         if (frame) frame.destroy();
     }
@@ -80,8 +85,11 @@ private:
     using Frame = std::coroutine_handle<promise_type>;
 
     explicit Routine(Frame frame) : frame(frame) {}
+    explicit Routine(int number) : number(number) {}
 
+    /// Null for one made by `Yielding`.
     Frame frame;
+    int number = 0;
 };
 
 class Routine::promise_type {

@@ -18,6 +18,9 @@ constexpr int DEEPEST_NESTING = 64;
 constexpr double CLOCK_SLACK = 1e-6;
 
 EngineLocal<Scheduler> current;
+
+/// What `Routine::Yielding` stands for, where it has to be a routine of its own.
+Routine YieldOnce(int number) { co_yield number; }
 constinit NestingLimit startNesting{DEEPEST_NESTING, "Routine starts"};
 
 }  // namespace
@@ -83,6 +86,12 @@ std::suspend_always Routine::promise_type::yield_value(const SceneLoad& pending)
 
 Routine::promise_type::ChildAwaiter Routine::promise_type::yield_value(Routine&& routine) {
     if (depth == DEEPEST_NESTING) throw NestedTooDeep(fmt::format("Routines nest more than {} deep", DEEPEST_NESTING));
+    if (!routine.frame) {
+        // As if the child had yielded its number, waited its frame and ended.
+        WaitFor(Wait::Frame);
+        childResult = {RoutineResult::End::Finished, routine.number};
+        return {{}, *this};
+    }
     WaitFor(Wait::Child);
     child = std::exchange(routine.frame, {});
     promise_type& inner = child.promise();
@@ -109,7 +118,8 @@ RoutineHandle Scheduler::Start(Component& host, Routine routine) {
 
     RoutineHandle handle(new RoutineTask());
     RoutineTask& task = *handle.task;
-    task.innermost = std::exchange(routine.frame, {});
+    Routine framed = routine.frame ? std::move(routine) : YieldOnce(routine.number);
+    task.innermost = std::exchange(framed.frame, {});
     task.innermost.promise().task = &task;
     task.host = &host;
     task.olderOnHost = std::exchange(host.newestRoutine, &task);

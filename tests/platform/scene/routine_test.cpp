@@ -39,6 +39,12 @@ Routine RunBoth(std::vector<RoutineResult>* results) {
     results->push_back(co_yield FailAfterAFrame());
 }
 
+/// Notes the frame in which `child` came back, and what it yielded.
+Routine NoteChild(Routine child, std::int64_t* frame, std::optional<int>* number) {
+    *number = (co_yield std::move(child)).number;
+    *frame = Time::Frame();
+}
+
 Ref<Worker> MakeWorker() { return SceneObject::Create("worker")->AddComponent<Worker>(); }
 
 }  // namespace
@@ -67,6 +73,25 @@ TEST(Routine, AParentLearnsHowItsChildEnded) {
     EXPECT_EQ(results[0].number, -2);
     EXPECT_EQ(results[1].end, RoutineResult::End::Failed);
     EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("gone")));
+}
+
+TEST(Routine, ANumberWithoutACoroutineActsAsARoutineThatYieldsIt) {
+    for (const bool bare : {false, true}) {
+        SCOPED_TRACE(bare ? "bare" : "coroutine");
+        World world;
+        const auto make = [bare] { return bare ? Routine::Yielding(4) : Jump(4); };
+        const auto host = MakeWorker();
+        std::int64_t frame = -1;
+        std::optional<int> number;
+        host->Start(NoteChild(make(), &frame, &number));
+        const RoutineHandle alone = host->Start(make());
+        EXPECT_TRUE(alone.IsRunning());
+        world.Step();
+        EXPECT_EQ(frame, 1);
+        EXPECT_EQ(number, 4);
+        EXPECT_FALSE(alone.IsRunning());
+        EXPECT_EQ(alone.Result().number, 4);
+    }
 }
 
 TEST(Routine, StopsWithItsObjectAndReleasesWhoeverWaits) {
