@@ -23,6 +23,12 @@ public:
     void ResetData() override { RequireInit(true); }
     void OnLoad(const SaveData& data) override;
 
+    void Destroyed() override {
+        Singleton::Destroyed();
+        // Its memory may outlive it, and whoever remembers a variable in its table has to look for the next manager.
+        VariableTable::NoteChange();
+    }
+
 protected:
     void OnCreate() override { RequireInit(false); }
 

@@ -23,9 +23,11 @@ Ref<ListVariables> ListOfHook() {
 
 std::string BaseHelperVariable::ToStringValue(Ref<SceneObject> invoker) const { return TextOrNull(Get(invoker)); }
 
-Variable* HelperGlobalVariable::Find() const {
+Variable* HelperGlobalVariable::FindAgain() const {
     GlobalVariablesManager* manager = GlobalVariablesManager::Instance().Get();
-    return manager ? manager->Table().Find(name, placeInTable) : nullptr;
+    found = manager ? manager->Table().Find(name).get() : nullptr;
+    foundAt = VariableTable::LastChange();
+    return found;
 }
 
 Value HelperGlobalVariable::Get(Ref<SceneObject>) const {

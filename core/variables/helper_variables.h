@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/variables/list_variables.h"
+#include "core/variables/variable_table.h"
 
 // The three ways in which authored data names a variable. Each is resolved afresh for the invoker, which may be absent.
 namespace Tessera::Variables {
@@ -25,7 +26,7 @@ protected:
     ~BaseHelperVariable() = default;
 };
 
-/// A global variable.
+/// A global variable. It remembers where it found its variable until the table or its name changes.
 struct HelperGlobalVariable final : BaseHelperVariable {
     std::string name;
 
@@ -39,10 +40,17 @@ struct HelperGlobalVariable final : BaseHelperVariable {
     void Describe(Fields& fields);
 
 private:
-    Variable* Find() const;
+    Variable* Find() const {
+        // The name is public, and may be changed at any time.
+        if (found && foundAt == VariableTable::LastChange() && found->name == name) [[likely]]
+            return found;
+        return FindAgain();
+    }
+    Variable* FindAgain() const;
 
-    /// Saves hashing the name on every use.
-    mutable int placeInTable = -1;
+    mutable Variable* found = nullptr;
+    /// `VariableTable::LastChange` when `found` was found.
+    mutable std::uint64_t foundAt = 0;
 };
 
 /// A local variable of some object, or of one of its active descendants.

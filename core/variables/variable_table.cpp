@@ -7,18 +7,16 @@ bool IsSaved(const Variable& variable) { return variable.save && variable.CanSav
 
 }  // namespace
 
-Variable* VariableTable::Find(std::string_view name, int& hint) const {
-    const auto first = variables.begin();
-    if (hint < 0 || hint >= variables.Count() || first[hint].first != name) {
-        if (!variables.Contains(name)) return nullptr;
-        hint = int(std::ranges::find(variables, name, &decltype(variables)::Entry::first) - first);
-    }
-    return first[hint].second.get();
+VariableTable::~VariableTable() {
+    // Not once the engine has gone: nobody can be looking then.
+    if (std::uint64_t* last = lastChange.IfMade()) ++*last;
 }
 
 void VariableTable::Define(Variable variable) {
     VariablePtr& entry = variables[variable.name];
-    if (!entry) entry = std::make_shared<Variable>(std::move(variable));
+    if (entry) return;
+    entry = std::make_shared<Variable>(std::move(variable));
+    NoteChange();
 }
 
 DatabaseVariables::Container VariableTable::Save() const {
@@ -35,6 +33,7 @@ void VariableTable::Restore(const DatabaseVariables::Container& saved,
         VariablePtr* entry = variables.Find(variable.name);
         if (!entry || !IsSaved(**entry) || (*entry)->Get() == variable.Get()) continue;
         *entry = std::make_shared<Variable>(variable);
+        NoteChange();
         // One listener's error must not cost the player the rest of the record.
         Guarded(nullptr, [&] { announce(variable.name); });
     }

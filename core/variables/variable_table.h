@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/variables/database_variables.h"
+#include "platform/base/engine_local.h"
 #include "platform/base/ordered_map.h"
 
 namespace Tessera::Variables {
@@ -8,18 +9,29 @@ namespace Tessera::Variables {
 /// Variables by name, in the order they were defined: the global ones, or the local ones of one component.
 class VariableTable {
 public:
+    VariableTable() = default;
+    VariableTable(const VariableTable&) = default;
+    VariableTable& operator=(const VariableTable&) = default;
+    ~VariableTable();
+
     VariablePtr Find(std::string_view name) const {
         const VariablePtr* found = variables.Find(name);
         return found ? *found : nullptr;
     }
-    /// For a caller that asks for the same name again and again. It keeps `hint`, the place where the name was last
-    /// found, which may be anything at first. The result is good until the table next changes.
-    Variable* Find(std::string_view name, int& hint) const;
     std::vector<std::string> Names() const { return variables.Keys(); }
+
+    /// Changes whenever a variable comes to any table of this engine, goes or is replaced, and whenever a table goes.
+    /// So what was found in a table is still there, and still the same record, for as long as this stays the same.
+    static std::uint64_t LastChange() { return *lastChange; }
+    /// For an owner that goes before its table does.
+    static void NoteChange() { ++*lastChange; }
 
     /// Does nothing when the name is taken.
     void Define(Variable variable);
-    void Clear() { variables.Clear(); }
+    void Clear() {
+        variables.Clear();
+        NoteChange();
+    }
 
     /// Those that can be saved and want to be.
     DatabaseVariables::Container Save() const;
@@ -27,6 +39,8 @@ public:
     void Restore(const DatabaseVariables::Container& saved, FunctionRef<void(std::string_view name)> announce);
 
 private:
+    static inline EngineLocal<std::uint64_t> lastChange;
+
     OrderedMap<std::string, VariablePtr> variables;
 };
 

@@ -190,6 +190,23 @@ TEST(VariableProperty, OnAListItMovesTheIteratorAndInserts) {
     EXPECT_THROW(next.Get(), MissingValue);
 }
 
+TEST(VariableProperty, FindsItsGlobalAgainWhenTheTableIsRebuiltOrItsManagerGoes) {
+    World world({.files = {Globals({R"({"name": "Score", "type": "Number", "varNum": 3})"})}});
+    const VariableProperty& score = Authored<VariableProperty>(world, R"("Score")");
+    const auto changeThenRead = [&](const std::function<void()>& change) {
+        score.Set(8);
+        change();
+        return score.Get();
+    };
+    EXPECT_EQ(changeThenRead([] {}), Value(8.0f));
+    EXPECT_EQ(changeThenRead([] { VariablesManager::Reset(); }), Value(3.0f));
+    EXPECT_EQ(changeThenRead([&] {
+                  Destroy(GlobalVariablesManager::Instance()->Owner());
+                  world.Step();
+              }),
+              Value(3.0f));
+}
+
 TEST(Variables, ReadingAndWritingAllocateNothing) {
     constexpr std::string_view NAME = "a name too long to be kept inside a string";
     const std::string definition = fmt::format(R"({{"name": "{}", "type": "Number"}})", NAME);
