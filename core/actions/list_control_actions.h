@@ -44,9 +44,15 @@ private:
 };
 
 /// Sends its own list back to the first action, in the next frame.
-class ActionRestartActions : public IAction {
+class ActionRestartActions final : public IAction {
 public:
+    // The forms that the list calls, too, so that it has its answer in one call: looping lists make one each frame.
+    using IAction::InstantExecute;
+    bool InstantExecute(Ref<SceneObject>, ActionSpan, int, Parameters) override { return false; }
     Routine Execute(Ref<SceneObject>, ActionSpan, int) override;
+    Routine Execute(Ref<SceneObject> target, ActionSpan actions, int index, Parameters) override {
+        return Execute(target, actions, index);
+    }
 };
 
 /// Runs a `Conditions`, and perhaps waits for the actions that it chooses.

@@ -25,8 +25,6 @@ Value Variable::Get() const {
     }
 }
 
-void Variable::Update(const Value& value) { Write(type, value); }
-
 void Variable::Set(DataType newType, const Value& value) {
     Write(newType, value);
     type = newType;

@@ -74,7 +74,11 @@ struct Variable {
 
     /// A number takes whatever converts to one; any other type takes only its own kind, or absent if it is a text or a
     /// reference. Throws `TypeMismatch`, `MissingValue` or `FormatError`, and then nothing has changed.
-    void Update(const Value& value);
+    void Update(const Value& value) {
+        // Most writes are of a number to a number.
+        const float* number = value.If<float>();
+        number&& type == DataType::Number ? void(varNum.value = *number) : Write(type, value);
+    }
     /// The same, changing the type too.
     void Set(DataType newType, const Value& value);
 

@@ -50,7 +50,7 @@ void VariablesEvents::Unlisten(ListTable& table, const ListListener& action, Ref
     if (list) Remove(table, GetListID(*list), action);
 }
 
-void VariablesEvents::OnChangeGlobal(std::string_view variableID) { Invoke(onVariableChange, variableID, variableID); }
+void VariablesEvents::AnnounceChange(std::string_view variableID) { Invoke(onVariableChange, variableID, variableID); }
 
 void VariablesEvents::OnChangeLocal(Ref<SceneObject> object, std::string_view variableID) {
     if (!object) return;

@@ -33,7 +33,10 @@ public:
     void StopListenListAdd(const ListListener& action, Ref<SceneObject> list) { Unlisten(onListAdd, action, list); }
     void StopListenListRmv(const ListListener& action, Ref<SceneObject> list) { Unlisten(onListRmv, action, list); }
 
-    void OnChangeGlobal(std::string_view variableID);
+    void OnChangeGlobal(std::string_view variableID) {
+        // Most writes have nobody to tell.
+        if (!onVariableChange.empty()) AnnounceChange(variableID);
+    }
     void OnChangeLocal(Ref<SceneObject> object, std::string_view variableID);
     void OnListChange(Ref<SceneObject> list, int index, const Value& prevElem, const Value& newElem);
     void OnListAdd(Ref<SceneObject> list, int index, const Value& newElem);
@@ -47,6 +50,7 @@ private:
 
     static void Listen(ListTable& table, const ListListener& action, Ref<SceneObject> list);
     static void Unlisten(ListTable& table, const ListListener& action, Ref<SceneObject> list);
+    void AnnounceChange(std::string_view variableID);
     void Announce(const ListTable& table, Ref<SceneObject> list, int index, const Value& before, const Value& after);
 
     TextMap<VarEvent> onVariableChange;
