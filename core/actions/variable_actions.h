@@ -8,8 +8,9 @@ namespace Tessera::Variables {
 /// Combines a number variable with `value`. A variable that holds anything else raises `TypeMismatch`.
 class ActionVariableOperationBase : public InstantAction {
 public:
-    VariableProperty variable;
+    // In this order, `value` shares a cache line with the start of `variable`.
     float value = 1;
+    VariableProperty variable;
 
     void Describe(Fields& fields) override;
 

@@ -30,21 +30,9 @@ Variable* HelperGlobalVariable::FindAgain() const {
     return found;
 }
 
-Value HelperGlobalVariable::Get(Ref<SceneObject>) const {
-    const Variable* variable = Find();
-    return variable ? variable->Get() : Value();
-}
-
 std::optional<Value> HelperGlobalVariable::Lookup(Ref<SceneObject>) const {
     const Variable* variable = Find();
     return variable ? std::optional(variable->Get()) : std::nullopt;
-}
-
-void HelperGlobalVariable::Set(const Value& value, Ref<SceneObject>) const {
-    Variable* variable = Find();
-    if (!variable) return;
-    variable->Update(value);
-    VariablesManager::events->OnChangeGlobal(name);
 }
 
 Variable::DataType HelperGlobalVariable::GetDataType(Ref<SceneObject>) const {

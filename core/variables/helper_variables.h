@@ -2,6 +2,7 @@
 
 #include "core/variables/list_variables.h"
 #include "core/variables/variable_table.h"
+#include "core/variables/variables_manager.h"
 
 // The three ways in which authored data names a variable. Each is resolved afresh for the invoker, which may be absent.
 namespace Tessera::Variables {
@@ -30,10 +31,19 @@ protected:
 struct HelperGlobalVariable final : BaseHelperVariable {
     std::string name;
 
-    Value Get(Ref<SceneObject> invoker = {}) const override;
+    // Here, so that a property that knows its kind reads and writes without a call.
+    Value Get(Ref<SceneObject> = {}) const override {
+        const Variable* variable = Find();
+        return variable ? variable->Get() : Value();
+    }
     /// Nothing when there is no such variable, which `Get` cannot tell from one that holds nothing.
     std::optional<Value> Lookup(Ref<SceneObject> invoker = {}) const;
-    void Set(const Value& value, Ref<SceneObject> invoker = {}) const override;
+    void Set(const Value& value, Ref<SceneObject> = {}) const override {
+        Variable* variable = Find();
+        if (!variable) return;
+        variable->Update(value);
+        VariablesManager::events->OnChangeGlobal(name);
+    }
     Variable::DataType GetDataType(Ref<SceneObject> invoker = {}) const override;
     std::string ToString() const { return name; }
 

@@ -19,11 +19,6 @@ std::string KindName(const std::type_info& type) {
 
 }  // namespace
 
-bool Value::IsAbsent() const {
-    const auto* object = If<Ref<Object>>();
-    return object ? !*object : held.index() == 0;
-}
-
 float Value::ToFloat() const {
     if (const auto* number = If<float>()) return *number;
     if (const auto* whole = If<int>()) return float(*whole);

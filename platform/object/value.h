@@ -28,7 +28,10 @@ public:
     Value(Ref<T> value) : held(Ref<Object>(value)) {}
 
     /// True for no value, and for a reference that tests false.
-    bool IsAbsent() const;
+    bool IsAbsent() const {
+        const auto* object = If<Ref<Object>>();
+        return object ? !*object : held.index() == 0;
+    }
 
     /// The value if it is of exactly this kind, else null.
     template <class T>
