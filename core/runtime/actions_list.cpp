@@ -11,9 +11,10 @@ RoutineHandle IActionsList::Execute(Ref<SceneObject> target, Completion callback
         ExecuteCoroutine(target, std::move(callback), {parameters.begin(), parameters.end()}));
 }
 
-Routine IActionsList::ExecuteCoroutine(Ref<SceneObject> target, Completion callback, std::vector<Value> parameters) {
+Routine IActionsList::ExecuteCoroutine(Ref<SceneObject> target, Completion callback, std::vector<Value> values) {
     cancelExecution = false;
     ++runners;
+    const Parameters parameters = values;
     IAction* action = nullptr;
     try {
         const ScopeExit finish([this] {

@@ -48,7 +48,7 @@ public:
     void DescribeMethods(Methods& methods) override;
 
 private:
-    Routine ExecuteCoroutine(Ref<SceneObject> target, Completion callback, std::vector<Value> parameters);
+    Routine ExecuteCoroutine(Ref<SceneObject> target, Completion callback, std::vector<Value> values);
     int IndexAfterJump(int index, int jump) const;
     int Count() const { return int(actions.size()); }
 

@@ -137,13 +137,23 @@ public:
     }
     std::suspend_always yield_value(const SceneLoad& pending);
     /// Runs `routine` at once as a part of this one. An error in it is logged, and this one goes on.
-    ChildAwaiter yield_value(Routine&& routine);
+    ChildAwaiter yield_value(Routine&& routine) {
+        if (routine.frame || depth == DEEPEST_NESTING) return Nest(std::move(routine));
+        // As if the child had yielded its number, waited its frame and ended.
+        WaitFor(Wait::Frame);
+        childResult = {RoutineResult::End::Finished, routine.number};
+        return {{}, *this};
+    }
     /// Does not wait at all for a routine that has already ended.
     HandleAwaiter yield_value(const RoutineHandle& handle);
+
+    /// How deep routines may yield or start each other.
+    static constexpr int DEEPEST_NESTING = 64;
 
 private:
     friend class Scheduler;
 
+    ChildAwaiter Nest(Routine&& routine);
     std::suspend_always WaitFor(Wait what, float duration = 0) {
         wait = what;
         seconds = duration;

@@ -13,7 +13,7 @@
 namespace Platform {
 namespace {
 
-constexpr int DEEPEST_NESTING = 64;
+constexpr int DEEPEST_NESTING = Routine::promise_type::DEEPEST_NESTING;
 /// Sixty frames of 1/60 s must make a second, however they round.
 constexpr double CLOCK_SLACK = 1e-6;
 
@@ -84,14 +84,8 @@ std::suspend_always Routine::promise_type::yield_value(const SceneLoad& pending)
     return WaitFor(Wait::Load);
 }
 
-Routine::promise_type::ChildAwaiter Routine::promise_type::yield_value(Routine&& routine) {
+Routine::promise_type::ChildAwaiter Routine::promise_type::Nest(Routine&& routine) {
     if (depth == DEEPEST_NESTING) throw NestedTooDeep(fmt::format("Routines nest more than {} deep", DEEPEST_NESTING));
-    if (!routine.frame) {
-        // As if the child had yielded its number, waited its frame and ended.
-        WaitFor(Wait::Frame);
-        childResult = {RoutineResult::End::Finished, routine.number};
-        return {{}, *this};
-    }
     WaitFor(Wait::Child);
     child = std::exchange(routine.frame, {});
     promise_type& inner = child.promise();
