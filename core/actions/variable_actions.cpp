@@ -11,6 +11,7 @@ namespace {
 
 float NumberIn(const VariableProperty& variable, Ref<SceneObject> invoker) {
     const Value value = variable.Get(invoker);
+    if (const float* number = value.If<float>()) return *number;
     return value.IsAbsent() ? 0 : value.As<float>();
 }
 

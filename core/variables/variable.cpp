@@ -10,7 +10,7 @@ Variable::Variable(std::string name, DataType type, const Value& value, bool sav
     Update(value);
 }
 
-Value Variable::Get() const {
+Value Variable::Read() const {
     switch (type) {
         case DataType::String: return varStr.value ? Value(*varStr.value) : Value();
         case DataType::Number: return varNum.value;

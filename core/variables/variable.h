@@ -68,7 +68,10 @@ struct Variable {
     }
 
     /// Absent for the type `Null`.
-    Value Get() const;
+    Value Get() const {
+        // Most reads are of numbers.
+        return type == DataType::Number ? Value(varNum.value) : Read();
+    }
     template <class T>
     T Get() const;
 
@@ -89,6 +92,7 @@ struct Variable {
     void Describe(Fields& fields);
 
 private:
+    Value Read() const;
     void Write(DataType as, const Value& value);
 };
 
