@@ -2,6 +2,7 @@
 
 #include "core/services/singleton.h"
 #include "game/gunship.h"
+#include "platform/content/scenes.h"
 #include "platform/services/scene_collections.h"
 
 namespace Gunship {
@@ -15,6 +16,7 @@ struct LevelInfo {
     SceneEntry levelScene;
 
     void Describe(Fields& fields);
+    void AfterLoad() const { Scenes::RefuseLeadingOut(levelSceneName); }
 };
 
 /// The levels in order, and the player's progress through them. The list wraps round; the index only grows.

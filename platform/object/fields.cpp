@@ -63,8 +63,11 @@ void FieldRef::Set(const Value& value) const {
         case FieldKind::Value: *If<Value>() = value; break;
         case FieldKind::Enum: {
             const auto* name = value.If<std::string>();
-            const std::optional<int> number = name ? type->enumNames().Find(*name) : whole();
+            const EnumNames& names = type->enumNames();
+            const std::optional<int> number = name ? names.Find(*name) : whole();
             if (!number) throw NotFound(fmt::format("{} has no value \"{}\"", ShortTypeName(*type->id), *name));
+            if (!names.Has(*number))
+                throw NotFound(fmt::format("{} has no value {}", ShortTypeName(*type->id), *number));
             type->setNumber(address, *number);
             break;
         }

@@ -33,6 +33,11 @@ TEST(Program, HostileFilesAreToldOfBeforeAnythingRuns) {
     const TemporaryFolder content, data;
     content.Write("Scenes/Good.json", R"({"objects": []})");
     content.Write("Tessera/Databases/DatabaseStats.json", R"({"$type": "DatabaseVariables"})");
+    content.Write("Scenes/Away.json",
+                  R"({"objects": [{"components": [{"$type": "ActionLoadScene", "sceneName": "../../x"}]}]})");
+    content.Write(
+        "Scenes/Levels.json",
+        R"({"objects": [{"components": [{"$type": "LevelManager", "levels": [{"levelSceneName": "../../x"}]}]}]})");
     content.Write("project.json", R"({"layers": {"A": 9, "B": 9, "": 10, "Default": 3}, "tags": ["x", "", "x"]})");
     data.Write("finger", R"({"frame": 1, "touch": "down", "at": [1, 1], "finger": -4})");
     const struct {
@@ -48,6 +53,10 @@ TEST(Program, HostileFilesAreToldOfBeforeAnythingRuns) {
          1,
          "[error] Tessera/Databases/DatabaseStats.json: this file has to hold a DatabaseStats, not a "
          "DatabaseVariables"},
+        {{"--check"}, 1, R"([error] Scenes/Away.json: /objects/0/components/0: "Scenes/../../x.json" leads out)"},
+        {{"--check"},
+         1,
+         R"([error] Scenes/Levels.json: /objects/0/components/0/levels/0: "Scenes/../../x.json" leads out)"},
         {{"--scene", "Good", "--frames", "100000000", "--screenshot", data.Path()}, 2, "cannot be written"},
         {{"--scene", "Good", "--input", data / "finger"}, 2, "line 1: \"finger\" is -4"},
     };

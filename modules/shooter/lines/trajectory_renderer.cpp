@@ -59,7 +59,8 @@ auto TrajectoryRenderer::CalculateCurvePositions(const Transform& from, const Tr
     -> TrajectoryResult {
     const Vector3 start = from.Position() + from.DirectionToWorld(trajectory.offset);
     const Vector3 velocity = from.Forward() * trajectory.SpeedAt(charge);
-    const int steps = TruncateToInt(DivideOr(trajectory.maxDistance, trajectory.resolution, 0));
+    // Each point costs a line cast, every frame, and a fine resolution over a long range would ask for millions.
+    const int steps = std::min(TruncateToInt(DivideOr(trajectory.maxDistance, trajectory.resolution, 0)), MOST_POINTS);
 
     TrajectoryResult path;
     Vector3 previous = from.Position();

@@ -11,6 +11,8 @@ class CharacterShooter;
 class TrajectoryRenderer : public BaseLineRenderer {
 public:
     enum class Mode { Straight, Curve };
+    /// Of a curve; past it, the line stops short.
+    static constexpr int MOST_POINTS = 1000;
 
     /// How a shot flies, and how its line looks.
     struct Trajectory : ShootingBase {

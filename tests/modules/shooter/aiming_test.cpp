@@ -1,3 +1,4 @@
+#include "modules/shooter/lines/trajectory_renderer.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "tests/modules/shooter/range.h"
@@ -31,6 +32,23 @@ TEST(Aiming, AShotInTheFrameThatAimingStartsArrivesEvenFromACharacterWithoutAMod
         range.Arm();
         range.Do(Joined(Order("ActionWeaponAim", AT_PLAYER), Order("ActionWeaponShoot")));
         EXPECT_EQ(Said(range), "hit") << components;
+    }
+}
+
+TEST(Aiming, ATrajectoryHasOnlySoManyPointsHoweverFineItsSteps) {
+    World world;
+    const auto muzzle = world.Add("{}");
+    TrajectoryRenderer::Trajectory trajectory;
+    trajectory.minVelocity = 1;
+    const struct {
+        float resolution, maxDistance;
+        std::size_t points;
+    } cases[] = {{0.5f, 2, 2}, {1e-4f, 100, TrajectoryRenderer::MOST_POINTS}};
+    for (const auto& [resolution, maxDistance, points] : cases) {
+        trajectory.resolution = resolution;
+        trajectory.maxDistance = maxDistance;
+        const auto path = TrajectoryRenderer::GetTrajectory(muzzle->GetTransform(), trajectory, 0);
+        EXPECT_EQ(path.points.size(), points) << resolution;
     }
 }
 

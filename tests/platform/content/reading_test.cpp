@@ -198,6 +198,17 @@ TEST_F(Reading, SaveRecordsHaveAFixedLayoutAndAreReadLeniently) {
     EXPECT_EQ(Records::ToJson(again), text);
     EXPECT_EQ(Records::FromJson<Values>(R"({"newer": 1, "recipe": "Gone"})").waitTime, 3);
     EXPECT_THROW(Records::FromJson<Values>(R"({"where": "here"})"), FormatError);
+    EXPECT_THROW(Records::FromJson<Values>(R"({"mood": 2})"), FormatError);
+}
+
+TEST_F(Reading, AnEnumerationSetByNameTakesOnlyANumberThatHasAName) {
+    const auto sample = world.Add(R"({"components": [{"$type": "Sample"}]})")->GetComponent<Sample>();
+    const FieldRef mood = FindField(*sample, "mood");
+    mood.Set(4);
+    EXPECT_EQ(sample->mood, Mood::Angry);
+    EXPECT_THROW(mood.Set(2), NotFound);
+    EXPECT_THROW(mood.Set("Glad"), NotFound);
+    EXPECT_EQ(sample->mood, Mood::Angry);
 }
 
 }  // namespace Testing
