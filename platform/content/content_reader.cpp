@@ -50,7 +50,8 @@ std::shared_ptr<Scene> ContentReader::LoadScene(std::string_view name) {
 bool ContentReader::LoadInto(Object& asset, std::string_view file) {
     const auto inside = EnterFile(std::string(file));
     if (const Json* json = Parse(scope->file)) jobs.push_back({scope, place, json, &asset});
-    return Finish();
+    // One settings object refers to nothing that a mistake could leave unmade, so that all its problems show at once.
+    return Finish(true);
 }
 
 const Json* ContentReader::Parse(const std::string& file) {
@@ -129,7 +130,7 @@ void ContentReader::ReadFieldsOf(const Job& job) {
     }
 }
 
-bool ContentReader::Finish() {
+bool ContentReader::Finish(bool checkAnyway) {
     for (std::size_t next = 0; next < jobs.size() || !pendingChanges.empty();) {
         if (next < jobs.size()) {
             ReadFieldsOf(jobs[next++]);
@@ -145,7 +146,7 @@ bool ContentReader::Finish() {
     }
 
     std::set<const Object*> told;
-    const bool allRead = mistakes.empty();
+    const bool allRead = mistakes.empty() || checkAnyway;
     for (const Job& job : jobs) {
         try {
             if (allRead && told.insert(job.target).second) job.target->AfterLoad();

@@ -50,7 +50,8 @@ private:
     const AssetStore::Entry* Acquire(std::string_view path, const std::type_info& wanted);
     AssetStore::Entry ReadAssetFile(std::string_view path, const Json& json);
     void ReadFieldsOf(const Job& job);
-    bool Finish();
+    /// With `checkAnyway`, a file's own checks are told along with the mistakes in reading it.
+    bool Finish(bool checkAnyway = false);
 
     Object* ReadReference(const Json& json, TypeTest wanted) override;
     Object* Follow(std::string_view reference, TypeTest wanted);

@@ -86,8 +86,10 @@ void ProjectSettings::AfterLoad() {
         if (name.empty()) problem("a layer has no name");
         if (!ALL_LAYERS.Has(number)) problem("the layer \"{}\" is not from 0 to 31", name);
         for (const auto& [builtIn, builtInNumber] : BUILT_IN) {
-            if ((name == builtIn) != (number == builtInNumber)) {
+            if (name == builtIn && number != builtInNumber) {
                 problem("the layer \"{}\" is always {}, and cannot be redefined", builtIn, builtInNumber);
+            } else if (name != builtIn && number == builtInNumber) {
+                problem("the layer {} is always \"{}\", and cannot be \"{}\"", builtInNumber, builtIn, name);
             }
         }
         if (const auto [first, isNew] = named.emplace(number, name); !isNew) {

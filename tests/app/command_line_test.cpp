@@ -38,7 +38,9 @@ TEST(Program, HostileFilesAreToldOfBeforeAnythingRuns) {
     content.Write(
         "Scenes/Levels.json",
         R"({"objects": [{"components": [{"$type": "LevelManager", "levels": [{"levelSceneName": "../../x"}]}]}]})");
-    content.Write("project.json", R"({"layers": {"A": 9, "B": 9, "": 10, "Default": 3}, "tags": ["x", "", "x"]})");
+    content.Write(
+        "project.json",
+        R"({"layers": {"A": 9, "B": 9, "": 10, "Default": 3, "Lights": 5}, "tags": ["x", "", "x"], "gravity": 9})");
     data.Write("finger", R"({"frame": 1, "touch": "down", "at": [1, 1], "finger": -4})");
     const struct {
         std::vector<std::string> arguments;
@@ -48,7 +50,9 @@ TEST(Program, HostileFilesAreToldOfBeforeAnythingRuns) {
         {{"--check"},
          1,
          "[error] project.json: the layers \"A\" and \"B\" are both 9; a layer has no name; the layer \"Default\" is "
-         "always 0, and cannot be redefined; a tag is empty; the tag \"x\" is repeated\n"},
+         "always 0, and cannot be redefined; the layer 5 is always \"UI\", and cannot be \"Lights\"; a tag is empty; "
+         "the tag \"x\" is repeated\n"},
+        {{"--check"}, 1, "[error] project.json: /gravity: expected"},
         {{"--check"},
          1,
          "[error] Tessera/Databases/DatabaseStats.json: this file has to hold a DatabaseStats, not a "
