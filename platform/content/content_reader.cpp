@@ -110,7 +110,10 @@ AssetStore::Entry ContentReader::ReadAssetFile(std::string_view path, const Json
         }
         return {asset, asset.get(), std::string(path), scope};
     }
-    if (required) Mistake(fmt::format("this file has to hold a {}, not an object", (*required)->name));
+    // What is not an object at all is told so when it is read as one.
+    if (required && json.Is(Json::Kind::Object)) {
+        Mistake(fmt::format("this file has to hold a {}, not an object", (*required)->name));
+    }
     const auto holder = Scene::Create(std::string(path));
     const Ref<SceneObject> root = holder->CreateObject(LastPart(path));
     ReadObject(json, *root);

@@ -32,6 +32,7 @@ TEST(Program, ExitCodesTellWhatHappened) {
 TEST(Program, HostileFilesAreToldOfBeforeAnythingRuns) {
     const TemporaryFolder content, data;
     content.Write("Scenes/Good.json", R"({"objects": []})");
+    content.Write("Tessera/Databases/DatabaseGeneral.json", "[1, 2]");
     content.Write("Tessera/Databases/DatabaseStats.json", R"({"$type": "DatabaseVariables"})");
     content.Write("Scenes/Away.json",
                   R"({"objects": [{"components": [{"$type": "ActionLoadScene", "sceneName": "../../x"}]}]})");
@@ -57,6 +58,10 @@ TEST(Program, HostileFilesAreToldOfBeforeAnythingRuns) {
          1,
          "[error] Tessera/Databases/DatabaseStats.json: this file has to hold a DatabaseStats, not a "
          "DatabaseVariables"},
+        {{"--check"},
+         1,
+         "[error] Tessera/Databases/DatabaseGeneral.json: expected an object, found a list of 2\n"
+         "[error] Tessera/Databases/DatabaseStats.json"},
         {{"--check"}, 1, R"([error] Scenes/Away.json: /objects/0/components/0: "Scenes/../../x.json" leads out)"},
         {{"--check"},
          1,
