@@ -108,6 +108,14 @@ RoutineHandle Scheduler::Start(Component& host, Routine routine) {
         Log::Warning("A routine cannot start on an inactive object", host.Path());
         return {};
     }
+    const std::int64_t frame = Clock::Current().frame;
+    if (std::exchange(startFrame, frame) != frame) startedInFrame = 0;
+    // Told once a frame, by whoever asks first: a runaway would otherwise write a line for every start it tries.
+    if (++startedInFrame > MOST_STARTED_A_FRAME) {
+        if (startedInFrame > MOST_STARTED_A_FRAME + 1) return {};
+        throw ContentError(
+            fmt::format("More than {} routines start in this frame; the rest do not", MOST_STARTED_A_FRAME));
+    }
     const auto level = startNesting.Enter();
 
     RoutineHandle handle(new RoutineTask());

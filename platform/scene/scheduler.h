@@ -12,6 +12,10 @@ class Component;
 /// Runs the started routines. Game code goes through `Component::Start` and `RoutineHandle`.
 class Scheduler {
 public:
+    /// Authored lists may start themselves more than once, and so double what runs from one frame to the next.
+    /// Past this many in one frame, `Start` throws `ContentError` once, then does nothing and answers an empty handle.
+    static constexpr int MOST_STARTED_A_FRAME = 100'000;
+
     static Scheduler& Current();
 
     RoutineHandle Start(Component& host, Routine routine);
@@ -36,6 +40,8 @@ private:
 
     std::vector<RoutineHandle> tasks, woken, atEndOfFrame;
     int runningCount = 0;
+    std::int64_t startFrame = 0;
+    int startedInFrame = 0;
 };
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 #include "core/services/event_dispatch_manager.h"
 #include "platform/content/scenes.h"
 #include "platform/scene/game_time.h"
+#include "platform/scene/scheduler.h"
 #include "tests/core/logic.h"
 
 namespace Testing {
@@ -171,6 +172,27 @@ TEST(ActionActions, AListThatStartsItselfIsStoppedAtAFixedDepth) {
     Finish(world, list);
     EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("nest more than")));
     EXPECT_FALSE(*Actions::IS_BLOCKING_ACTION_RUNNING);
+}
+
+TEST(ActionActions, AListThatStartsItselfTwiceIsHeldToSoManyStartsAFrame) {
+    World world;
+    const auto list = world.AddWith<Actions>(R"({"$type": "Actions", "$id": "fork", "actionsList": [
+        {"$type": "ActionActions", "actions": "@fork"}, {"$type": "ActionActions", "actions": "@fork"}]})");
+    list->Execute();
+    world.TakeErrors();
+    // Unbounded, the starts grow some sixtyfold a frame: the third frame alone would want millions.
+    for (int frame = 0; frame < 3; ++frame) {
+        world.Step();
+        const std::vector<std::string> errors = world.TakeErrors();
+        EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                                [](const std::string& error) {
+                                    return error.find("More than 100000 routines start in this frame") !=
+                                           std::string::npos;
+                                }),
+                  frame == 0 ? 0 : 1)
+            << "frame " << frame;
+        EXPECT_LE(Scheduler::Current().RunningCount(), 2 * Scheduler::MOST_STARTED_A_FRAME);
+    }
 }
 
 TEST(ActionCancelActions, EndsALoopFoundThroughAVariable) {
