@@ -9,11 +9,13 @@
 namespace Tessera::Variables {
 namespace {
 
-float NumberIn(const VariableProperty& variable, Ref<SceneObject> invoker) {
-    const Value value = variable.Get(invoker);
+/// An absent value counts as 0.
+float NumberOf(const Value& value) {
     if (const float* number = value.If<float>()) return *number;
     return value.IsAbsent() ? 0 : value.As<float>();
 }
+
+float NumberIn(const VariableProperty& variable, Ref<SceneObject> invoker) { return NumberOf(variable.Get(invoker)); }
 
 }  // namespace
 
@@ -23,7 +25,7 @@ void ActionVariableOperationBase::Describe(Fields& fields) {
 }
 
 void ActionVariableOperationBase::Perform(Ref<SceneObject> invoker) {
-    variable.Set(Operate(NumberIn(variable, invoker)), invoker);
+    variable.Update([this](const Value& current) { return Value(Operate(NumberOf(current))); }, invoker);
 }
 
 void ActionVariableMath::Describe(Fields& fields) {

@@ -44,6 +44,14 @@ struct HelperGlobalVariable final : BaseHelperVariable {
         variable->Update(value);
         VariablesManager::events->OnChangeGlobal(name);
     }
+    /// Does what `Set(change(Get()))` does, finding the variable once. Nothing when there is no such variable.
+    template <class Change>
+    void Update(Change change) const {
+        Variable* variable = Find();
+        if (!variable) return;
+        variable->Update(change(variable->Get()));
+        VariablesManager::events->OnChangeGlobal(name);
+    }
     Variable::DataType GetDataType(Ref<SceneObject> invoker = {}) const override;
     std::string ToString() const { return name; }
 

@@ -19,6 +19,13 @@ struct VariableProperty : VariableReferences {
     std::optional<Value> Lookup(Ref<SceneObject> invoker = {}) const;
     /// Writes and announces; into a list it inserts. Does nothing when there is no such variable.
     void Set(const Value& value, Ref<SceneObject> invoker = {}) const;
+    /// Writes what `change` makes of the value read, as `Set(change(Get(invoker)), invoker)` would. `change` must
+    /// touch no variable: a global one is found only once.
+    template <class Change>
+    void Update(Change change, Ref<SceneObject> invoker = {}) const {
+        if (variableType == GetVarType::GlobalVariable) return global.Update(change);
+        Set(change(Get(invoker)), invoker);
+    }
     Variable::DataType GetVariableDataType(Ref<SceneObject> invoker = {}) const;
 
     /// The variable's name; for a list, that of the position.

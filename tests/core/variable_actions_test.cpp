@@ -47,6 +47,24 @@ TEST(VariableActions, EachWritesItsValue) {
     }
 }
 
+TEST(VariableActions, AnOperationChangesAGlobalALocalOrNothing) {
+    World world({.files = {OneOfEachVariable()}});
+    const auto adding = [](std::string_view variable) {
+        return Verb("ActionVariableAdd", fmt::format(R"("variable": {}, "value": 2)", variable));
+    };
+    world.Add(Thing("Watcher", LoggingTrigger(Verb("IgniterVariable", R"("variable": "Number")"))));
+    world.Step();
+    RunActions(
+        world,
+        Joined(adding(R"("Number")"), adding(R"("Missing")"),
+               adding(R"({"variableType": "LocalVariable", "local": {"name": "hits", "targetType": "Invoker"}})")),
+        Thing("Tank", Locals({R"({"name": "hits", "type": "Number", "varNum": 1})"})));
+    EXPECT_EQ(Global("Number"), Value(7.0f));
+    EXPECT_EQ(VariablesManager::GetLocal(world.Find("Tank"), "hits"), Value(3.0f));
+    EXPECT_EQ(Said(world), "Watcher");
+    EXPECT_TRUE(world.TakeErrors().empty());
+}
+
 TEST(VariableActions, ReferencesAreAssignedClearedAndReset) {
     World world({.files = {OneOfEachVariable(), Picture()}});
     RunActions(world,
