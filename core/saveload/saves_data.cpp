@@ -1,11 +1,46 @@
 #include "core/saveload/saves_data.h"
 
+#include <fmt/format.h>
+
 #include <unordered_set>
 
 #include "platform/base/date_time.h"
 #include "platform/base/format.h"
+#include "platform/base/log.h"
 
 namespace Tessera::Core {
+namespace {
+
+/// The index as it is stored, before its lists become a map.
+struct StoredIndex {
+    std::vector<int> keys;
+    std::vector<SavesData::Profile> values;
+
+    void Describe(Fields& fields) {
+        fields("keys", keys);
+        fields("values", values);
+    }
+};
+
+}  // namespace
+
+void SavesData::Read() {
+    StoredIndex stored = SaveStore::ReadOrDefault<StoredIndex>(STORE_KEYFMT);
+    stored.values.resize(stored.keys.size());
+    profiles.Clear();
+    for (std::size_t i = 0; i < stored.keys.size(); ++i) {
+        const int profile = stored.keys[i];
+        const auto tell = [&](std::string_view what) {
+            Log::Error(fmt::format("The save record \"{}\" lists the profile {} {}", STORE_KEYFMT, profile, what));
+        };
+        if (profile < 0) {
+            tell("which cannot be; it is left out");
+            continue;
+        }
+        if (profiles.Find(profile)) tell("more than once; the last date counts");
+        profiles[profile] = std::move(stored.values[i]);
+    }
+}
 
 void SavesData::OnSave(int profile) { profiles[profile].date = DateTime::Now().ToText(); }
 

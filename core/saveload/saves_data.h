@@ -18,7 +18,8 @@ public:
 
     static constexpr std::string_view STORE_KEYFMT = "gamedata:profiles";
 
-    void Read() { profiles = SaveStore::ReadOrDefault<Profiles>(STORE_KEYFMT); }
+    /// Tells each profile that is listed twice (the later one counts) or is negative (it is left out).
+    void Read();
     void Write(SaveStore::Batch& batch) const { batch.Write(std::string(STORE_KEYFMT), profiles); }
 
     /// Lists the profile as saved now.

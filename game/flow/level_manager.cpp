@@ -18,7 +18,14 @@ void LevelInfo::Describe(Fields& fields) {
 }
 
 int LevelManager::GetCurrentLevelIndex() const {
-    return isFixedLevel ? fixedLevelIndex : Preferences::GetInt(PROGRESS_KEY);
+    if (isFixedLevel) return fixedLevelIndex;
+    const int stored = Preferences::GetInt(PROGRESS_KEY);
+    if (stored >= 0) return stored;
+    if (std::exchange(toldIndex, stored) != stored) {
+        Log::Warning(
+            fmt::format("The preference \"{}\" holds {}, which is no level, and reads as 0", PROGRESS_KEY, stored));
+    }
+    return 0;
 }
 
 const LevelInfo& LevelManager::GetCurrentLevel() const {

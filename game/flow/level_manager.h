@@ -30,7 +30,7 @@ public:
     bool isFixedLevel = false;
     int fixedLevelIndex = 0;
 
-    /// From 0.
+    /// From 0. A negative stored index, which only editing the store can make, is told once and reads as 0.
     int GetCurrentLevelIndex() const;
     /// Throws `NotFound` without levels, and for a negative index.
     const LevelInfo& GetCurrentLevel() const;
@@ -44,6 +44,9 @@ public:
 
     void Describe(Fields& fields) override;
     void DescribeMethods(Methods& methods) override;
+
+private:
+    mutable std::optional<int> toldIndex;
 };
 
 }  // namespace Gunship

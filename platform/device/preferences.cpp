@@ -18,11 +18,14 @@ struct Store {
     PreferencesFile file{Application::Current().dataFolder};
     TextMap<Entry> entries = file.Read();
     std::set<std::string> changedKeys;
+    /// Those of another kind than was asked for, which have been told once.
+    std::set<std::string, std::less<>> mismatchesTold;
     bool changedSinceLastTry = false;
     std::string lastFailure;
 
     void MarkChanged(std::string_view key) {
         changedKeys.emplace(key);
+        if (const auto told = mismatchesTold.find(key); told != mismatchesTold.end()) mismatchesTold.erase(told);
         changedSinceLastTry = true;
     }
 
@@ -44,6 +47,11 @@ struct Store {
 
 EngineLocal<Store> store;
 
+std::string_view KindOf(const Entry& entry) {
+    constexpr std::string_view KINDS[] = {"text", "a whole number", "a number"};
+    return KINDS[entry.index()];
+}
+
 template <class T>
 const T* Find(std::string_view key) {
     const auto found = store->entries.find(key);
@@ -52,8 +60,14 @@ const T* Find(std::string_view key) {
 
 template <class T>
 T Get(std::string_view key, auto fallback) {
-    const T* value = Find<T>(key);
-    return value ? *value : T(fallback);
+    if (const T* value = Find<T>(key)) return *value;
+    // Someone has written to the store by hand: the game goes on, but it is told why a value went back to its default.
+    const auto found = store->entries.find(key);
+    if (found != store->entries.end() && store->mismatchesTold.emplace(key).second) {
+        Log::Warning(fmt::format("The preference \"{}\" holds {} where {} is wanted, and reads as its default", key,
+                                 KindOf(found->second), KindOf(Entry(T()))));
+    }
+    return T(fallback);
 }
 
 template <class T>

@@ -5,7 +5,11 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
+#include <optional>
+#include <utility>
 
 #include "platform/base/log.h"
 
@@ -59,10 +63,26 @@ std::string TextAt(const Statement& row, int column) {
     return bytes ? std::string(bytes, sqlite3_column_bytes(row.get(), column)) : "";
 }
 
-PreferencesFile::Entry EntryAt(const Statement& row, int column) {
+/// Nothing, after a warning, for a number that does not fit its kind: it then reads as the default of whoever asks.
+std::optional<PreferencesFile::Entry> EntryAt(const Statement& row, int column, std::string_view key) {
+    const auto doesNotFit = [&](const auto& number, std::string_view kind) {
+        Log::Warning(fmt::format("The preference \"{}\" holds {}, which does not fit {}, and reads as its default", key,
+                                 number, kind));
+        return std::nullopt;
+    };
     switch (sqlite3_column_type(row.get(), column)) {
-        case SQLITE_INTEGER: return sqlite3_column_int(row.get(), column);
-        case SQLITE_FLOAT: return float(sqlite3_column_double(row.get(), column));
+        case SQLITE_INTEGER: {
+            const std::int64_t number = sqlite3_column_int64(row.get(), column);
+            if (!std::in_range<int>(number)) return doesNotFit(number, "a whole number");
+            return int(number);
+        }
+        case SQLITE_FLOAT: {
+            const double number = sqlite3_column_double(row.get(), column);
+            if (std::isfinite(number) && std::abs(number) > std::numeric_limits<float>::max()) {
+                return doesNotFit(number, "a number");
+            }
+            return float(number);
+        }
         case SQLITE_NULL: return std::nanf("");  // SQLite stores NaN so.
         default: return TextAt(row, column);
     }
@@ -84,7 +104,10 @@ TextMap<PreferencesFile::Entry> ReadEntries(const std::string& path) {
     // A first commit that never ended leaves an empty file. Any other has to hold our table.
     if (std::error_code error; fs::is_empty(path, error)) return entries;
     const Statement rows = database.Prepare("SELECT key, value FROM preferences");
-    while (database.Step(rows)) entries[TextAt(rows, 0)] = EntryAt(rows, 1);
+    while (database.Step(rows)) {
+        std::string key = TextAt(rows, 0);
+        if (auto entry = EntryAt(rows, 1, key)) entries[std::move(key)] = std::move(*entry);
+    }
     return entries;
 }
 

@@ -296,6 +296,47 @@ TEST(Saving, ALoadFinishesWhateverIsWrongWithARecord) {
     }
 }
 
+TEST(Saving, ARecordStoredAsANumberIsToldByItsKeyAndTheParticipantIsReset) {
+    World world(Project());
+    const Ref<Counter> counter = AddCounter("first", 1);
+    Saves().Save(0);
+    Preferences::SetInt("gamedata:00:first", 5);
+    LoadAndWait(world, 0);
+    EXPECT_THAT(world.TakeWarnings(), ElementsAre(HasSubstr(R"("gamedata:00:first" holds a whole number)")));
+    EXPECT_EQ(counter->count, 0);
+}
+
+TEST(Saving, AProfileIndexWithRepeatedOrNegativeProfilesIsToldAndKeepsTheRest) {
+    const struct {
+        std::string index;
+        std::vector<int> profiles;
+        std::vector<std::string> told;
+        std::string dateOfProfile1;
+    } cases[] = {
+        {R"({"keys": [1, 2, 1], "values": [{"date": "a"}, {"date": "b"}, {"date": "c"}]})",
+         {1, 2},
+         {"profile 1 more than once"},
+         "c"},
+        {R"({"keys": [-3, 4, -1], "values": [{"date": "a"}, {"date": "b"}, {"date": "c"}]})",
+         {4},
+         {"profile -3 which cannot be", "profile -1 which cannot be"}},
+        {R"({"keys": "many"})", {}, {"cannot be read"}},
+    };
+    for (const auto& [index, profiles, told, dateOfProfile1] : cases) {
+        SCOPED_TRACE(index);
+        World world(Project());
+        Preferences::SetString("gamedata:profiles", index);
+        world.Restart();
+        std::vector<testing::Matcher<std::string>> expected;
+        for (const std::string& part : told)
+            expected.push_back(testing::AllOf(HasSubstr("gamedata:profiles"), HasSubstr(part)));
+        EXPECT_THAT(world.TakeErrors(), testing::ElementsAreArray(expected));
+        EXPECT_EQ(Saves().GetSavesCount(), int(profiles.size()));
+        for (const int profile : profiles) EXPECT_TRUE(Saves().GetProfileInfo(profile));
+        EXPECT_EQ(Saves().GetProfileInfo(1).value_or(SavesData::Profile()).date, dateOfProfile1);
+    }
+}
+
 TEST(Saving, AFailedSaveChangesNeitherTheIndexNorTheRecords) {
     World world(Project());
     const auto good = AddCounter("good", 1), bad = AddCounter("bad", 1);

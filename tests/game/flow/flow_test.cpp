@@ -46,6 +46,19 @@ TEST(LevelManager, TheListWrapsWhileTheIndexGrows) {
     EXPECT_THROW(levels->JumpCurrentLevel(), NotFound);
 }
 
+TEST(LevelManager, ANegativeStoredIndexIsToldOnceAndStartsTheFirstLevel) {
+    World world;
+    const auto levels = world.AddWith<LevelManager>(
+        R"({"$type": "LevelManager", "levels": [{"loadoutID": 10}, {"loadoutID": 11}, {"loadoutID": 12}]})");
+    Preferences::SetInt("CurrentLevel", -5);
+    EXPECT_EQ(levels->CurrentLevelLabel(), "LV.1");
+    EXPECT_EQ(levels->GetCurrentLevel().loadoutID, 10);
+    EXPECT_THAT(world.TakeWarnings(), ElementsAre(HasSubstr(R"("CurrentLevel" holds -5)")));
+    levels->PassCurrentLevel();
+    EXPECT_EQ(Preferences::GetInt("CurrentLevel"), 1);
+    EXPECT_THAT(world.TakeWarnings(), IsEmpty());
+}
+
 TEST(EnemyCreator, ARowGrowsWithTheLevelBetweenItsBounds) {
     const SoliderCreatorInfo row{.minNum = 2, .maxNum = 6, .ratio = 0.5f, .createLevel = 3};
     for (const auto& [level, count] : {std::pair(2, 0), {3, 2}, {9, 4}, {20, 6}})

@@ -1,5 +1,6 @@
 #include "platform/device/preferences.h"
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -13,6 +14,15 @@ namespace {
 
 /// What a process that started now would find.
 TextMap<PreferencesFile::Entry> OnDisk(const World& world) { return PreferencesFile(world.data.Path()).Read(); }
+
+/// As someone who edits the file by hand would: `value` is SQL.
+void StoreByHand(const World& world, std::string_view key, std::string_view value) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((world.data / PreferencesFile::NAME).c_str(), &database), SQLITE_OK);
+    const std::string sql = fmt::format("REPLACE INTO preferences VALUES ('{}', {})", key, value);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+}
 
 }  // namespace
 
@@ -29,9 +39,39 @@ TEST(Preferences, EntriesKeepTheirKindAcrossARestart) {
     world.Restart();
     EXPECT_EQ(Preferences::GetString(awkward), awkward);
     EXPECT_EQ(Preferences::GetInt("digits", 7), 7);
+    EXPECT_THAT(world.TakeWarnings(), ElementsAre(HasSubstr(R"("digits" holds text where a whole number is wanted)")));
     EXPECT_EQ(Preferences::GetInt("int"), -3);
     EXPECT_EQ(Preferences::GetFloat("float"), 2);
     EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST(Preferences, AnEntryThatDoesNotFitIsToldOnceByKeyAndReadsAsTheDefault) {
+    const struct {
+        std::string_view stored;
+        std::function<bool()> readsAsDefault;
+        std::string_view told;
+    } cases[] = {
+        {"9223372036854775807", [] { return Preferences::GetInt("odd", 4) == 4; }, "does not fit a whole number"},
+        {"-2147483649", [] { return Preferences::GetInt("odd", 4) == 4; }, "does not fit a whole number"},
+        {"1e300", [] { return Preferences::GetFloat("odd", 4) == 4; }, "does not fit a number"},
+        {"'abc'", [] { return Preferences::GetInt("odd", 4) == 4; }, "holds text where a whole number is wanted"},
+        {"5", [] { return Preferences::GetString("odd", "x") == "x"; }, "holds a whole number where text is wanted"},
+        {"2.5", [] { return Preferences::GetInt("odd", 4) == 4; }, "holds a number where a whole number is wanted"},
+    };
+    for (const auto& [stored, readsAsDefault, told] : cases) {
+        SCOPED_TRACE(stored);
+        World world;
+        Preferences::SetInt("odd", 1);
+        Preferences::SetInt("other", 2);
+        ASSERT_TRUE(Preferences::Save());
+        world.Restart([&] { StoreByHand(world, "odd", stored); });
+        EXPECT_TRUE(readsAsDefault());
+        EXPECT_TRUE(readsAsDefault());
+        EXPECT_EQ(Preferences::GetInt("other"), 2);
+        EXPECT_THAT(world.TakeWarnings(), ElementsAre(testing::AllOf(HasSubstr(R"("odd")"), HasSubstr(told))));
+        Preferences::SetInt("odd", 3);
+        EXPECT_EQ(Preferences::GetInt("odd"), 3);
+    }
 }
 
 TEST(Preferences, ChangesReachTheDiskWithTheFrameASaveOrAPause) {
