@@ -1,6 +1,21 @@
 #include "core/actions/scene_actions.h"
 
+#include "platform/base/log.h"
+
 namespace Tessera::Core {
+namespace {
+
+/// Why the scene cannot be opened; empty when it can.
+std::string WhyNotOpened(const std::string& name) {
+    try {
+        Scenes::RefuseLeadingOut(name);
+    } catch (const ContentError& error) {
+        return error.what();
+    }
+    return Scenes::Exists(name) ? "" : fmt::format("there is no scene {} to open", Json::Quote(name));
+}
+
+}  // namespace
 
 void ActionLoadScene::Describe(Fields& fields) {
     fields("sceneName", sceneName);
@@ -10,8 +25,13 @@ void ActionLoadScene::Describe(Fields& fields) {
 
 Routine ActionLoadScene::Execute(Ref<SceneObject> invoker, ActionSpan, int) {
     const std::string name = sceneName.GetValue(invoker);
-    const SceneLoad load = async ? Scenes::LoadAsync(name, mode) : Scenes::Load(name, mode);
-    co_yield load;
+    // A name from a variable is only known now, and the action that failed to open it is the one to blame.
+    if (const std::string why = WhyNotOpened(name); !why.empty()) {
+        Log::Error(why, Path());
+    } else {
+        const SceneLoad load = async ? Scenes::LoadAsync(name, mode) : Scenes::Load(name, mode);
+        co_yield load;
+    }
     co_yield 0;
 }
 

@@ -1,14 +1,26 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include "core/runtime/action.h"
 #include "core/variables/properties.h"
+#include "platform/base/errors.h"
 #include "platform/content/scenes.h"
+#include "platform/object/json.h"
 
 namespace Tessera::Core {
 
 /// For an action's `AfterLoad`: a scene named as a constant is checked when it is read.
 inline void RefuseLeadingOut(const StringProperty& sceneName) {
     if (sceneName.optionIndex == StringProperty::OPTION::Value) Scenes::RefuseLeadingOut(sceneName.value);
+}
+
+/// The same, for an action that opens the scene: it has to be there.
+inline void RefuseMissingScene(const StringProperty& sceneName) {
+    RefuseLeadingOut(sceneName);
+    if (sceneName.optionIndex == StringProperty::OPTION::Value && !Scenes::Exists(sceneName.value)) {
+        throw ContentError(fmt::format("there is no scene {} to open", Json::Quote(sceneName.value)));
+    }
 }
 
 /// Opens a scene and waits for it. One that cannot be opened is logged, and the list goes on.
@@ -20,7 +32,7 @@ public:
     bool async = false;
 
     void Describe(Fields& fields) override;
-    void AfterLoad() override { RefuseLeadingOut(sceneName); }
+    void AfterLoad() override { RefuseMissingScene(sceneName); }
     Routine Execute(Ref<SceneObject> invoker, ActionSpan, int) override;
 };
 

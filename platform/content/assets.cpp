@@ -36,10 +36,11 @@ std::string Assets::PathOf(const Object& object) {
     return found == paths.end() ? "" : found->second;
 }
 
-int Assets::CheckAll() {
+int Assets::CheckAll(const std::function<void()>& first) {
     constexpr std::string_view SCENES = "Scenes/", JSON = ".json";
     AssetStore& store = AssetStore::Current();
     store.reported.emplace();
+    if (first) first();
     const std::set<std::string> files = ListFiles(store.folder);
     for (std::string_view file : files) {
         if (Registry::Current().FindFileType(file, typeid(Object))) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,8 @@ Ref<T> Load(std::string_view path) {
 /// What `Load` takes to find `object` again, in this run or the next. Empty for anything it did not load.
 std::string PathOf(const Object& object);
 
-/// Reads every file of the content folder and logs each mistake once. Gives the number of files.
-int CheckAll();
+/// Reads every file of the content folder and logs each mistake once, also those of the files that `first` reads.
+/// Gives the number of files.
+int CheckAll(const std::function<void()>& first = {});
 
 }  // namespace Platform::Assets

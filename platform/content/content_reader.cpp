@@ -26,6 +26,8 @@ std::string ContentReader::SceneFile(std::string_view name) { return fmt::format
 bool ContentReader::IsScenePath(std::string_view path) { return path.starts_with(SCENES); }
 
 Object* ContentReader::LoadAsset(std::string_view path, TypeTest wanted) {
+    // Read as a template, a healthy scene would seem to be full of mistakes: this tells what is wrong instead.
+    if (IsScenePath(WithoutId(path))) return Follow(path, wanted);
     const bool found = Acquire(WithoutId(path), *wanted.id);
     if (!Finish() || !found) return nullptr;
     isSecondReading = true;

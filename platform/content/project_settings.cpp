@@ -9,6 +9,7 @@
 #include "platform/base/ordered_map.h"
 #include "platform/content/scenes.h"
 #include "platform/object/fields.h"
+#include "platform/object/registry.h"
 
 namespace Platform {
 namespace {
@@ -115,7 +116,26 @@ void ProjectSettings::AfterLoad() {
             return true;
         }
     };
-    for (const std::string& name : collections.keptScenes) leadsOut(name);
+    if (!(collections.splashSeconds >= 0 && collections.splashSeconds <= Collections::MOST_SPLASH_SECONDS)) {
+        problem("/collections/splashSeconds: {} is not from 0 to {}", collections.splashSeconds,
+                Collections::MOST_SPLASH_SECONDS);
+    }
+    for (std::size_t i = 0; i < collections.keptScenes.size(); ++i) {
+        const std::string& name = collections.keptScenes[i];
+        if (name.empty()) {
+            problem("/collections/keptScenes/{}: a kept scene needs a name", i);
+        } else if (!leadsOut(name) && !Scenes::Exists(name)) {
+            problem("/collections/keptScenes/{}: there is no scene \"{}\" to keep open", i, name);
+        }
+    }
+    // What the other parts of the platform do with the names that the project gives them.
+    for (const auto check : Registry::Current().projectChecks) {
+        try {
+            check(*this, problems);
+        } catch (const ContentError& error) {
+            problems.push_back(error.what());
+        }
+    }
     if (!firstScene.empty() && !leadsOut(firstScene) && !Scenes::Exists(firstScene))
         problem("there is no scene \"{}\" to open first", firstScene);
     if (!problems.empty()) throw ContentError(fmt::format("{}", fmt::join(problems, "; ")));

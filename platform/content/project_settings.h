@@ -31,8 +31,9 @@ public:
     struct Collections {
         /// Paths: of a collection, and of templates with a `Panel`.
         std::string startWith, loadingScreen, splashScreen;
-        /// How long, in real time, the splash screen is on show before the loading screen.
+        /// How long, in real time, the splash screen is on show before the loading screen; at most a minute.
         float splashSeconds = 1.5f;
+        static constexpr float MOST_SPLASH_SECONDS = 60;
         /// These stay open from one collection to the next.
         std::vector<std::string> keptScenes;
 

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "platform/base/errors.h"
+#include "platform/base/type_name.h"
 #include "platform/content/assets.h"
+#include "platform/content/content_reader.h"
 #include "platform/object/field_reader.h"
 
 namespace Platform {
@@ -113,7 +115,12 @@ private:
 
 class RecordReader final : public FieldReader {
     Object* ReadReference(const Json& json, TypeTest wanted) override {
-        return json.Is(Json::Kind::Text) && !json.Text().empty() ? Assets::Load(json.Text(), wanted).Get() : nullptr;
+        if (!json.Is(Json::Kind::Text) || json.Text().empty()) return nullptr;
+        if (ContentReader::IsScenePath(json.Text())) {
+            Mistake(fmt::format("{} is a scene, and a scene cannot stand where a {} is expected",
+                                Json::Quote(json.Text()), ShortTypeName(*wanted.id)));
+        }
+        return Assets::Load(json.Text(), wanted).Get();
     }
 
     void Mistake(std::string_view what) override {

@@ -84,8 +84,8 @@ bool Engine::ReadProject() {
 
 void Engine::Check() {
     const int errorsBefore = Log::ErrorCount();
-    ReadProject();
-    const int files = Assets::CheckAll();
+    // The project names files, whose own mistakes are told once among the others'.
+    const int files = Assets::CheckAll([this] { ReadProject(); });
     Log::Info(fmt::format("Checked {} file(s): {} mistake(s)", files, Log::ErrorCount() - errorsBefore));
 }
 

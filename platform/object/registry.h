@@ -10,6 +10,8 @@
 
 namespace Platform {
 
+class ProjectSettings;
+
 /// What the layers tell the engine about themselves, each in its `RegisterTypes`.
 class Registry {
 public:
@@ -51,6 +53,9 @@ public:
 
     /// Assets that code makes, by the path that loads them. A file of that path takes their place.
     OrderedMap<std::string, std::shared_ptr<Asset> (*)()> builtIns;
+
+    /// Checks of what `project.json` names, run as it is read. Each adds a line for each problem that it finds.
+    std::vector<void (*)(const ProjectSettings&, std::vector<std::string>& problems)> projectChecks;
 
     /// The start-up hooks, run in order.
     std::vector<void (*)()> beforeFirstScene;

@@ -1,5 +1,8 @@
 #include "platform/services/panel.h"
 
+#include <fmt/format.h>
+
+#include "platform/base/errors.h"
 #include "platform/object/methods.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/transform.h"
@@ -36,6 +39,12 @@ void Panel::Describe(Fields& fields) {
     fields("shown", shown);
     fields("window", window);
     fields("fadeSeconds", fadeSeconds);
+}
+
+void Panel::AfterLoad() {
+    if (!(fadeSeconds >= 0 && fadeSeconds <= MOST_FADE_SECONDS)) {
+        throw ContentError(fmt::format("fadeSeconds is {}, not from 0 to {}", fadeSeconds, MOST_FADE_SECONDS));
+    }
 }
 
 void Panel::DescribeMethods(Methods& methods) {

@@ -12,6 +12,9 @@ public:
     Ref<Transform> window;
     float fadeSeconds = 0.2f;
 
+    /// A minute is far longer than a fade should take.
+    static constexpr float MOST_FADE_SECONDS = 60;
+
     void Show(bool instant) { Change(true, instant); }
     void Hide(bool instant) { Change(false, instant); }
     /// From the moment that it is asked to show to the moment that it is asked to hide.
@@ -20,6 +23,7 @@ public:
     void Created() override { Change(shown, true); }
     void FrameStep() override;
     void Describe(Fields& fields) override;
+    void AfterLoad() override;
     void DescribeMethods(Methods& methods) override;
 
 private:

@@ -24,6 +24,7 @@ void RegisterServiceTypes(Registry& registry) {
     registry.Add<Panel, ProgressBar, Switch, TouchPad, VersionText, Terms, TermTable, TranslatedText>();
     registry.Add<HudMarkers, HudMarker, MarkerConfiguration, FeedbackPlayer, Shaker, Beam>();
     registry.Add<Breakable, Bomb, FractureGun>();
+    registry.projectChecks.push_back(SceneCollections::CheckProject);
     registry.afterFirstScene.push_back(SceneCollections::StartUp);
 }
 

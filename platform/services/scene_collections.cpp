@@ -2,10 +2,13 @@
 
 #include "platform/base/engine_local.h"
 #include "platform/base/errors.h"
+#include "platform/content/asset_store.h"
 #include "platform/content/assets.h"
+#include "platform/content/content_reader.h"
 #include "platform/content/project_settings.h"
 #include "platform/content/scenes.h"
 #include "platform/object/fields.h"
+#include "platform/object/json.h"
 #include "platform/scene/instantiate.h"
 #include "platform/services/panel.h"
 #include "platform/services/service_host.h"
@@ -98,6 +101,48 @@ void SceneCollections::Open(Ref<SceneCollection> collection) {
 }
 
 Ref<SceneCollection> SceneCollections::Current() { return state->current; }
+
+void SceneCollections::CheckProject(const ProjectSettings& project, std::vector<std::string>& problems) {
+    const ProjectSettings::Collections& collections = project.collections;
+    // Gives what is at `path`, or nothing once the problem is told. The file's own mistakes are its own to tell.
+    const auto find = [&](std::string_view field, const std::string& path, std::string_view kind,
+                          std::string_view expected) -> Ref<Object> {
+        const auto problem = [&](std::string_view text) {
+            problems.push_back(fmt::format("/collections/{}: {}", field, text));
+            return nullptr;
+        };
+        try {
+            if (ContentReader::IsScenePath(path)) {
+                return problem(fmt::format("{} is a scene, and a scene cannot stand where {} is expected",
+                                           Json::Quote(path), expected));
+            }
+            if (!AssetStore::Current().HasFile(path + ".json")) {
+                return problem(fmt::format("there is no {} {}", kind, Json::Quote(path)));
+            }
+        } catch (const ContentError& error) {
+            return problem(error.what());
+        }
+        const Ref<Object> found = Assets::Load<Object>(path);
+        return found ? found : problem(fmt::format("{} cannot be read", Json::Quote(path)));
+    };
+    const auto checkScreen = [&](std::string_view field, const std::string& path) {
+        if (path.empty()) return;
+        const Ref<Object> found = find(field, path, "template", "a template with a Panel");
+        const auto* object = dynamic_cast<const SceneObject*>(found.Get());
+        if (found && !(object && object->GetComponent<Panel>())) {
+            problems.push_back(
+                fmt::format("/collections/{}: {} is not a template with a Panel", field, Json::Quote(path)));
+        }
+    };
+    checkScreen("splashScreen", collections.splashScreen);
+    checkScreen("loadingScreen", collections.loadingScreen);
+    if (collections.startWith.empty()) return;
+    const Ref<Object> first = find("startWith", collections.startWith, "collection", "a collection");
+    if (first && !dynamic_cast<const SceneCollection*>(first.Get())) {
+        problems.push_back(fmt::format("/collections/startWith: {} is a {}, not a collection",
+                                       Json::Quote(collections.startWith), first->Type().name));
+    }
+}
 
 void SceneCollections::StartUp() {
     const ProjectSettings& project = ProjectSettings::Current();

@@ -7,6 +7,8 @@
 
 namespace Platform {
 
+class ProjectSettings;
+
 /// Names one scene.
 struct SceneEntry {
     std::string name;
@@ -34,6 +36,9 @@ void Open(Ref<SceneCollection> collection);
 
 /// Nothing from the request until the new scenes are open.
 Ref<SceneCollection> Current();
+
+/// For `Registry::projectChecks`: the collection to start with, the screens and what each is.
+void CheckProject(const ProjectSettings& project, std::vector<std::string>& problems);
 
 /// A start-up hook: the splash screen, if there is one, then the collection to start with. It does nothing when another
 /// scene was opened in place of the project's first.

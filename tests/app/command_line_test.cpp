@@ -82,6 +82,62 @@ TEST(Program, HostileFilesAreToldOfBeforeAnythingRuns) {
     EXPECT_THAT(outcome.output, HasSubstr("[error] project.json: \"project.json\" is a folder or something else"));
 }
 
+TEST(Program, CheckTellsOnceEachMistakeInWhatTheProjectOrASceneNames) {
+    const std::pair<std::string, std::string> sound[] = {
+        {"Scenes/Home.json", R"({"objects": []})"},
+        {"Scenes/Other.json", R"({"objects": []})"},
+        {"Screens/Plain.json", R"({"name": "Plain"})"},
+        {"Screens/Good.json", R"({"components": [{"$type": "Panel"}]})"},
+        {"Collections/Title.json", R"({"$type": "SceneCollection", "scenes": ["Home"]})"},
+    };
+    const auto project = [](std::string_view collections) {
+        return std::pair<std::string, std::string>(
+            "project.json", fmt::format(R"({{"firstScene": "Home", "collections": {{{}}}}})", collections));
+    };
+    const auto loading = [](std::string_view action) {
+        return std::pair<std::string, std::string>(
+            "Scenes/Away.json", fmt::format(R"({{"objects": [{{"components": [{{"$type": "{}"}}]}}]}})", action));
+    };
+    const struct {
+        std::pair<std::string, std::string> file;
+        std::string told;
+    } cases[] = {
+        {project(R"("splashScreen": "Screens/Nope")"),
+         R"(project.json: /collections/splashScreen: there is no template "Screens/Nope")"},
+        {project(R"("splashScreen": "Scenes/Other")"),
+         R"(project.json: /collections/splashScreen: "Scenes/Other" is a scene, and a scene cannot stand where a )"
+         R"(template with a Panel is expected)"},
+        {project(R"("loadingScreen": "Screens/Plain")"),
+         R"(project.json: /collections/loadingScreen: "Screens/Plain" is not a template with a Panel)"},
+        {project(R"("loadingScreen": "../Screens/Good")"),
+         R"(project.json: /collections/loadingScreen: "../Screens/Good.json" leads out of the content folder)"},
+        {project(R"("startWith": "Collections/Nope")"),
+         R"(project.json: /collections/startWith: there is no collection "Collections/Nope")"},
+        {project(R"("startWith": "Screens/Good")"),
+         R"(project.json: /collections/startWith: "Screens/Good" is a SceneObject, not a collection)"},
+        {project(R"("keptScenes": ["", "Home", "Gone"])"),
+         R"(project.json: /collections/keptScenes/0: a kept scene needs a name; /collections/keptScenes/2: there is )"
+         R"(no scene "Gone" to keep open)"},
+        {project(R"("splashSeconds": 3.4e38)"), R"(project.json: /collections/splashSeconds: 3.4e+38 is not from 0)"},
+        {{"Screens/Slow.json", R"({"components": [{"$type": "Panel", "fadeSeconds": 3.4e38}]})"},
+         R"(Screens/Slow.json: /components/0: fadeSeconds is 3.4e+38, not from 0 to 60)"},
+        {loading(R"(ActionLoadScene", "sceneName": "Nope)"),
+         R"(Scenes/Away.json: /objects/0/components/0: there is no scene "Nope" to open)"},
+        {loading(R"(ActionLoadScene", "sceneName": ")"),
+         R"(Scenes/Away.json: /objects/0/components/0: there is no scene "" to open)"},
+    };
+    for (const auto& [file, told] : cases) {
+        SCOPED_TRACE(told);
+        const TemporaryFolder content, data;
+        for (const auto& [name, text] : sound) content.Write(name, text);
+        content.Write(file.first, file.second);
+        const Outcome outcome = RunGunship({"--check", "--content", content.Path(), "--data", data.Path()});
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_THAT(outcome.output, testing::MatchesRegex("\\[error\\] [^\n]*\n\\[info\\] Checked [^\n]*\n"));
+        EXPECT_THAT(outcome.output, HasSubstr("[error] " + told));
+    }
+}
+
 TEST(Program, ABadOptionIsOneLine) {
     for (const char* option : {"--fly", "--size=12", "--size=0x9", "--frames=-1", "--seed=x", "--scene"}) {
         const Outcome outcome = RunGunship({option});

@@ -40,7 +40,7 @@ TEST(SceneActions, ABadNameIsLoggedAndTheListGoesOn) {
             RunActions(world, Joined(Verb("ActionLoadScene",
                                           R"("sceneName": {"optionIndex": "UseGlobalVariable", "global": "String"})"),
                                      Say("on"))));
-        EXPECT_EQ(world.TakeErrors().size(), 1u) << name;
+        EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr(":ActionLoadScene)"))) << name;
         EXPECT_EQ(Said(world), "on");
         EXPECT_FALSE(FindObjectNamed("Intruder"));
     }

@@ -199,6 +199,16 @@ TEST_F(Reading, SaveRecordsHaveAFixedLayoutAndAreReadLeniently) {
     EXPECT_EQ(Records::FromJson<Values>(R"({"newer": 1, "recipe": "Gone"})").waitTime, 3);
     EXPECT_THROW(Records::FromJson<Values>(R"({"where": "here"})"), FormatError);
     EXPECT_THROW(Records::FromJson<Values>(R"({"mood": 2})"), FormatError);
+
+    world.content.Write("Scenes/Kitchen.json", R"({"objects": []})");
+    try {
+        Records::FromJson<Values>(R"({"recipe": "Scenes/Kitchen"})");
+        ADD_FAILURE() << "A scene stood for a recipe";
+    } catch (const FormatError& error) {
+        EXPECT_THAT(error.what(), HasSubstr(R"(/recipe: "Scenes/Kitchen" is a scene, and a scene cannot stand where)"));
+    }
+    EXPECT_FALSE(Assets::Load<Recipe>("Scenes/Kitchen"));
+    EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr(R"("Scenes/Kitchen" is a scene, and a scene cannot)")));
 }
 
 TEST_F(Reading, AnEnumerationSetByNameTakesOnlyANumberThatHasAName) {
