@@ -104,7 +104,8 @@ Ref<SceneCollection> SceneCollections::Current() { return state->current; }
 
 void SceneCollections::CheckProject(const ProjectSettings& project, std::vector<std::string>& problems) {
     const ProjectSettings::Collections& collections = project.collections;
-    // Gives what is at `path`, or nothing once the problem is told. The file's own mistakes are its own to tell.
+    // Gives what is at `path`, or nothing once the problem is told. A file with mistakes in it tells them itself, and
+    // the project says only that it cannot do without it.
     const auto find = [&](std::string_view field, const std::string& path, std::string_view kind,
                           std::string_view expected) -> Ref<Object> {
         const auto problem = [&](std::string_view text) {
@@ -123,7 +124,7 @@ void SceneCollections::CheckProject(const ProjectSettings& project, std::vector<
             return problem(error.what());
         }
         const Ref<Object> found = Assets::Load<Object>(path);
-        return found ? found : problem(fmt::format("{} cannot be read", Json::Quote(path)));
+        return found ? found : problem(fmt::format("{} has mistakes of its own", Json::Quote(path)));
     };
     const auto checkScreen = [&](std::string_view field, const std::string& path) {
         if (path.empty()) return;

@@ -5,6 +5,8 @@
 
 namespace Testing {
 
+using testing::StartsWith;
+
 TEST(Program, ExitCodesTellWhatHappened) {
     const TemporaryFolder content, data;
     content.Write("Scenes/Good.json", R"({"objects": [{"name": "Rock"}]})");
@@ -90,16 +92,18 @@ TEST(Program, CheckTellsOnceEachMistakeInWhatTheProjectOrASceneNames) {
         {"Screens/Good.json", R"({"components": [{"$type": "Panel"}]})"},
         {"Collections/Title.json", R"({"$type": "SceneCollection", "scenes": ["Home"]})"},
     };
+    using Files = std::vector<std::pair<std::string, std::string>>;
     const auto project = [](std::string_view collections) {
-        return std::pair<std::string, std::string>(
-            "project.json", fmt::format(R"({{"firstScene": "Home", "collections": {{{}}}}})", collections));
+        return Files{{"project.json", fmt::format(R"({{"firstScene": "Home", "collections": {{{}}}}})", collections)}};
     };
     const auto loading = [](std::string_view action) {
-        return std::pair<std::string, std::string>(
-            "Scenes/Away.json", fmt::format(R"({{"objects": [{{"components": [{{"$type": "{}"}}]}}]}})", action));
+        return Files{
+            {"Scenes/Away.json", fmt::format(R"({{"objects": [{{"components": [{{"$type": "{}"}}]}}]}})", action)}};
     };
+    const std::pair<std::string, std::string> slowScreen = {
+        "Screens/Slow.json", R"({"components": [{"$type": "Panel", "fadeSeconds": 3.4e38}]})"};
     const struct {
-        std::pair<std::string, std::string> file;
+        Files files;
         std::string told;
     } cases[] = {
         {project(R"("splashScreen": "Screens/Nope")"),
@@ -118,23 +122,25 @@ TEST(Program, CheckTellsOnceEachMistakeInWhatTheProjectOrASceneNames) {
         {project(R"("keptScenes": ["", "Home", "Gone"])"),
          R"(project.json: /collections/keptScenes/0: a kept scene needs a name; /collections/keptScenes/2: there is )"
          R"(no scene "Gone" to keep open)"},
-        {project(R"("splashSeconds": 3.4e38)"), R"(project.json: /collections/splashSeconds: 3.4e+38 is not from 0)"},
-        {{"Screens/Slow.json", R"({"components": [{"$type": "Panel", "fadeSeconds": 3.4e38}]})"},
-         R"(Screens/Slow.json: /components/0: fadeSeconds is 3.4e+38, not from 0 to 60)"},
+        {project(R"("splashSeconds": 3.4e38)"),
+         R"(project.json: /collections/splashSeconds: 3.4e+38 is not from 0 to 60)"},
+        {{slowScreen}, R"(Screens/Slow.json: /components/0: fadeSeconds is 3.4e+38, not from 0 to 60)"},
+        {{slowScreen, project(R"("splashScreen": "Screens/Slow")")[0]},
+         "Screens/Slow.json: /components/0: fadeSeconds is 3.4e+38, not from 0 to 60\n[error] project.json: "
+         R"(/collections/splashScreen: "Screens/Slow" has mistakes of its own)"},
         {loading(R"(ActionLoadScene", "sceneName": "Nope)"),
          R"(Scenes/Away.json: /objects/0/components/0: there is no scene "Nope" to open)"},
         {loading(R"(ActionLoadScene", "sceneName": ")"),
          R"(Scenes/Away.json: /objects/0/components/0: there is no scene "" to open)"},
     };
-    for (const auto& [file, told] : cases) {
+    for (const auto& [files, told] : cases) {
         SCOPED_TRACE(told);
         const TemporaryFolder content, data;
         for (const auto& [name, text] : sound) content.Write(name, text);
-        content.Write(file.first, file.second);
+        for (const auto& [name, text] : files) content.Write(name, text);
         const Outcome outcome = RunGunship({"--check", "--content", content.Path(), "--data", data.Path()});
         EXPECT_EQ(outcome.exitCode, 1);
-        EXPECT_THAT(outcome.output, testing::MatchesRegex("\\[error\\] [^\n]*\n\\[info\\] Checked [^\n]*\n"));
-        EXPECT_THAT(outcome.output, HasSubstr("[error] " + told));
+        EXPECT_THAT(outcome.output, StartsWith("[error] " + told + "\n[info] Checked "));
     }
 }
 

@@ -281,7 +281,8 @@ TEST(Saving, ALoadFinishesWhateverIsWrongWithARecord) {
     } cases[] = {{"gamedata:00:first", "{broken", 0},
                  {"gamedata:00:first", R"({"count": "many"})", 0},
                  {"gamedata:00:scenes-data", "[1]", 1},
-                 {"gamedata:00:scenes-data", R"({"mainScene": "Gone", "additiveScenes": ["Extra"]})", 1}};
+                 {"gamedata:00:scenes-data", R"({"mainScene": "Gone", "additiveScenes": ["Extra"]})", 1},
+                 {"gamedata:00:variables:global", R"({"variables": [{"name": "Badge", "varTxt": "Scenes/Menu"}]})", 1}};
     for (const auto& [key, text, first] : cases) {
         SCOPED_TRACE(text);
         World world(Project());
@@ -289,7 +290,7 @@ TEST(Saving, ALoadFinishesWhateverIsWrongWithARecord) {
         Saves().Save(0);
         Preferences::SetString(key, text);
         LoadAndWait(world, 0);
-        EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr(key)));
+        EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr(key))) << text;
         EXPECT_EQ(counters[0]->count, first);
         EXPECT_EQ(counters[1]->count, 2);
         EXPECT_EQ(Preferences::GetString(key), text);
