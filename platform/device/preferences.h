@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-/// Small values that outlast the program, by key. An entry of another kind than the one asked for counts as missing.
+/// Small values that outlast the program, by key. An entry of another kind than the one asked for counts as missing,
+/// and so does a stored number too large for its kind; each is told once, as a warning that names its key.
 ///
 /// Reads come from memory. The engine commits each frame's changes in one transaction, so whenever the process dies,
 /// the store holds the state at the end of some frame or `Save`, whole.
