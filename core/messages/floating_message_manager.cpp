@@ -54,7 +54,8 @@ void Show(std::string_view message, Color color, Transform& target, Vector3 offs
         text->SetText(message);
         text->color = color;
     }
-    CoroutinesManager::Run(CloseLater(display, duration));
+    // Refused, it would never close.
+    if (CoroutinesManager::Run(CloseLater(display, duration), &target).WasRefused()) Destroy(display);
 }
 
 }  // namespace Tessera::Messages::FloatingMessageManager

@@ -20,7 +20,7 @@ public:
 
     void Describe(Fields& fields) override;
     void AfterLoad() override;
-    void Enabled() override { timer = Start(SwitchOffLater()); }
+    void Enabled() override;
     void Disabled() override { timer.Stop(); }
 
 private:

@@ -7,8 +7,11 @@
 namespace Tessera::Core {
 
 RoutineHandle IActionsList::Execute(Ref<SceneObject> target, Completion callback, Parameters parameters) {
-    return CoroutinesManager::Run(
-        ExecuteCoroutine(target, std::move(callback), {parameters.begin(), parameters.end()}));
+    RoutineHandle run =
+        CoroutinesManager::Run(ExecuteCoroutine(target, callback, {parameters.begin(), parameters.end()}), this);
+    // Refused, it has finished before its first action, as a cancelled list does.
+    if (run.WasRefused()) callback();
+    return run;
 }
 
 Routine IActionsList::ExecuteCoroutine(Ref<SceneObject> target, Completion callback, std::vector<Value> values) {

@@ -32,7 +32,8 @@ public:
     std::vector<Ref<IAction>> actions;
 
     /// The first step runs inside this call, so a list of instant actions has finished when it returns. Throws
-    /// `NestedTooDeep`, without having started, when lists start each other without end.
+    /// `NestedTooDeep`, without having started, when lists start each other without end. A start that the routine
+    /// host refuses, as too many, finishes the list before its first action, and calls `callback`, inside this call.
     RoutineHandle Execute(Ref<SceneObject> target, Completion callback = {}, Parameters parameters = {});
 
     /// Makes a running list finish before its next action.

@@ -106,7 +106,10 @@ bool SaveLoadManager::WriteProfile(int profile, const Cache& records) {
     return batch.Commit();
 }
 
-void SaveLoadManager::Load(int profile, Listener<> callback) { Start(LoadRoutine(profile, std::move(callback))); }
+void SaveLoadManager::Load(int profile, Listener<> callback) {
+    // Refused, it has ended before it began, and whoever waits for it must hear so.
+    if (Start(LoadRoutine(profile, callback)).WasRefused()) Guarded(this, callback);
+}
 
 bool SaveLoadManager::LoadLast(Listener<> callback) {
     const int profile = savesData.GetLastSave();

@@ -109,7 +109,9 @@ void GameManager::Wait(float seconds, std::function<void()> callBack) {
 }
 
 RoutineHandle GameManager::RunThen(Routine routine, std::function<void()> onFinish) {
-    return Start(RunThenCall(std::move(routine), std::move(onFinish)));
+    RoutineHandle run = Start(RunThenCall(std::move(routine), onFinish));
+    if (run.WasRefused() && onFinish) onFinish();
+    return run;
 }
 
 int GameManager::GetSoliderNum() {

@@ -97,7 +97,8 @@ void Behavior::Disabled() {
     wasSwitchedOff = true;
     // It may be one of our own tasks that switched us off, and that gets to do the rest of its instant actions.
     for (auto& [id, entry] : states) {
-        if (entry.actions) CoroutinesManager::Run(DismissAtEndOfFrame(std::exchange(entry.actions, {}), this));
+        const Ref<Actions> copy = std::exchange(entry.actions, {});
+        if (copy && CoroutinesManager::Run(DismissAtEndOfFrame(copy, this), this).WasRefused()) Dismiss(copy);
     }
     ResetState();
 }

@@ -50,6 +50,8 @@ public:
 
     bool IsRunning() const;
     RoutineResult Result() const;
+    /// Whether the start was refused, so that the routine never ran a step; it then counts as stopped.
+    bool WasRefused() const;
 
     /// Ends it where it waits, and its locals are destroyed. One that stops itself ends at its next yield.
     void Stop() const;

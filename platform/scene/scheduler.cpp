@@ -47,6 +47,7 @@ struct RoutineTask {
 
     int handles = 0;
     RoutineResult result;
+    bool refused = false;
     /// A host stops its tasks before it goes, so these are good while the task runs.
     Component* host = nullptr;
     RoutineTask *olderOnHost = nullptr, *newerOnHost = nullptr;
@@ -63,6 +64,8 @@ void RoutineHandle::Release() {
 }
 
 bool RoutineHandle::IsRunning() const { return task && task->innermost; }
+
+bool RoutineHandle::WasRefused() const { return task && task->refused; }
 
 RoutineResult RoutineHandle::Result() const { return task ? task->result : RoutineResult{RoutineResult::End::Stopped}; }
 
@@ -103,20 +106,26 @@ Routine::promise_type::HandleAwaiter Routine::promise_type::yield_value(const Ro
 
 Scheduler& Scheduler::Current() { return *current; }
 
-RoutineHandle Scheduler::Start(Component& host, Routine routine) {
+Scheduler::Scheduler() : refused(new RoutineTask()) {
+    refused.task->result = {RoutineResult::End::Stopped};
+    refused.task->refused = true;
+}
+
+RoutineHandle Scheduler::Start(Component& host, Routine routine, const Object* asker) {
     if (!host.Exists() || !host.Owner().IsActiveInScene()) {
         Log::Warning("A routine cannot start on an inactive object", host.Path());
-        return {};
+        return refused;
     }
     const std::int64_t frame = Clock::Current().frame;
     if (std::exchange(startFrame, frame) != frame) startedInFrame = 0;
-    // Told once a frame, by whoever asks first: a runaway would otherwise write a line for every start it tries.
-    if (++startedInFrame > MOST_STARTED_A_FRAME) {
-        if (startedInFrame > MOST_STARTED_A_FRAME + 1) return {};
-        throw ContentError(
-            fmt::format("More than {} routines start in this frame; the rest do not", MOST_STARTED_A_FRAME));
+    if (startedInFrame >= MOST_STARTED_A_FRAME) {
+        return Refuse("More than {} routines start in this frame; the rest do not", MOST_STARTED_A_FRAME, host, asker);
+    }
+    if (runningCount >= MOST_RUNNING) {
+        return Refuse("{} routines are running; no more start until some end", MOST_RUNNING, host, asker);
     }
     const auto level = startNesting.Enter();
+    ++startedInFrame;
 
     RoutineHandle handle(new RoutineTask());
     RoutineTask& task = *handle.task;
@@ -132,6 +141,15 @@ RoutineHandle Scheduler::Start(Component& host, Routine routine) {
     Run(task);
     if (!task.innermost && tasks.back().task == &task) tasks.pop_back();
     return handle;
+}
+
+RoutineHandle Scheduler::Refuse(const char* why, int most, const Component& host, const Object* asker) {
+    // Once a frame, naming whoever asks first: a runaway would otherwise write a line for every start it tries.
+    const std::int64_t frame = Clock::Current().frame;
+    if (std::exchange(refusalToldInFrame, frame) != frame) {
+        Log::Error(fmt::format(fmt::runtime(why), most), asker ? asker->Path() : host.Path());
+    }
+    return refused;
 }
 
 void Scheduler::Stop(RoutineTask& task) {

@@ -8,17 +8,24 @@
 namespace Platform {
 
 class Component;
+class Object;
 
 /// Runs the started routines. Game code goes through `Component::Start` and `RoutineHandle`.
 class Scheduler {
 public:
-    /// Authored lists may start themselves more than once, and so double what runs from one frame to the next.
-    /// Past this many in one frame, `Start` throws `ContentError` once, then does nothing and answers an empty handle.
+    /// Authored lists may start themselves more than once, and so double what runs from one frame to the next, or
+    /// start copies that never end, and so add to what runs each frame. Past either bound `Start` refuses: it runs
+    /// nothing and answers a handle that has already been stopped, and whose `WasRefused` is true. The first refusal
+    /// of a frame is logged, naming the object that asked; the rest of that frame's go untold.
     static constexpr int MOST_STARTED_A_FRAME = 100'000;
+    static constexpr int MOST_RUNNING = 100'000;
 
     static Scheduler& Current();
 
-    RoutineHandle Start(Component& host, Routine routine);
+    Scheduler();
+
+    /// `asker`, the object that wants it, is named when the start is refused; by default, the host.
+    RoutineHandle Start(Component& host, Routine routine, const Object* asker = nullptr);
     void Stop(RoutineTask& task);
     void StopAllOn(Component& host);
 
@@ -37,10 +44,13 @@ private:
     void Suspend(RoutineTask& task, Routine::promise_type& promise);
     void End(RoutineTask& task, RoutineResult result);
     void RunWoken();
+    RoutineHandle Refuse(const char* why, int most, const Component& host, const Object* asker);
 
     std::vector<RoutineHandle> tasks, woken, atEndOfFrame;
+    /// What every refused start answers.
+    RoutineHandle refused;
     int runningCount = 0;
-    std::int64_t startFrame = 0;
+    std::int64_t startFrame = 0, refusalToldInFrame = -1;
     int startedInFrame = 0;
 };
 

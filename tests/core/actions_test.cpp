@@ -186,12 +186,12 @@ TEST(ActionActions, AListThatStartsItselfTwiceIsHeldToSoManyStartsAFrame) {
         const std::vector<std::string> errors = world.TakeErrors();
         EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
                                 [](const std::string& error) {
-                                    return error.find("More than 100000 routines start in this frame") !=
-                                           std::string::npos;
+                                    return error.find("100000 routines") != std::string::npos &&
+                                           error.find(":IActionsList)") != std::string::npos;
                                 }),
                   frame == 0 ? 0 : 1)
             << "frame " << frame;
-        EXPECT_LE(Scheduler::Current().RunningCount(), 2 * Scheduler::MOST_STARTED_A_FRAME);
+        EXPECT_LE(Scheduler::Current().RunningCount(), Scheduler::MOST_RUNNING);
     }
 }
 

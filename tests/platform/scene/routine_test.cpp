@@ -1,4 +1,5 @@
 #include "platform/scene/game_time.h"
+#include "platform/scene/scheduler.h"
 #include "tests/platform/scene/probe.h"
 
 namespace Testing {
@@ -127,6 +128,46 @@ TEST(Routine, EndlessNestingIsAnError) {
     worker->Start(worker->StartItself());
     worker->Start(worker->YieldItself());
     EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("deep"), HasSubstr("deep")));
+}
+
+}  // namespace Testing
+
+namespace Testing {
+namespace {
+
+Routine EndAtOnce() { co_return; }
+Routine WaitLong() { co_yield WaitSeconds{10}; }
+
+}  // namespace
+
+TEST(Routine, PastABoundAStartIsRefusedAsIfStoppedAndToldOnceAFrame) {
+    World world;
+    const auto host = MakeWorker();
+    const auto asker = SceneObject::Create("asker")->AddComponent<Worker>();
+    const auto startThenRefuse = [&](int starts, Routine (*routine)()) {
+        for (int i = 0; i < starts; ++i) ASSERT_FALSE(host->Start(routine()).WasRefused()) << i;
+        const RoutineHandle refused = Scheduler::Current().Start(*host, routine(), asker.Get());
+        EXPECT_TRUE(refused.WasRefused());
+        EXPECT_FALSE(refused.IsRunning());
+        EXPECT_EQ(refused.Result().end, RoutineResult::End::Stopped);
+        for (int i = 0; i < 1000; ++i) EXPECT_TRUE(host->Start(routine()).WasRefused());
+    };
+
+    startThenRefuse(Scheduler::MOST_STARTED_A_FRAME, EndAtOnce);
+    EXPECT_THAT(world.TakeErrors(),
+                ElementsAre("More than 100000 routines start in this frame; the rest do not (at /asker:Worker)"));
+    world.Step();
+    EXPECT_FALSE(host->Start(EndAtOnce()).WasRefused()) << "a new frame";
+
+    for (int i = 0; i < Scheduler::MOST_RUNNING * 3 / 5; ++i) host->Start(WaitLong());
+    world.Step();
+    startThenRefuse(Scheduler::MOST_RUNNING - Scheduler::Current().RunningCount(), WaitLong);
+    EXPECT_THAT(world.TakeErrors(),
+                ElementsAre("100000 routines are running; no more start until some end (at /asker:Worker)"));
+    world.StepSeconds(10);
+    EXPECT_EQ(Scheduler::Current().RunningCount(), 0);
+    EXPECT_FALSE(host->Start(WaitLong()).WasRefused());
+    EXPECT_THAT(world.TakeErrors(), IsEmpty());
 }
 
 }  // namespace Testing
