@@ -51,6 +51,13 @@ public:
     using Error::Error;
 };
 
+/// A refusal like one already logged in this frame; the engine logs nothing for it. A runaway would otherwise write a
+/// line for every copy it tries.
+class AlreadyTold : public ContentError {
+public:
+    using ContentError::ContentError;
+};
+
 /// Calls nest deeper than sound data ever makes them; see `NestingLimit`.
 class NestedTooDeep : public Error {
 public:

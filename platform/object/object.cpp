@@ -1,6 +1,7 @@
 #include "platform/object/object.h"
 
 #include "platform/base/engine_local.h"
+#include "platform/base/errors.h"
 #include "platform/base/log.h"
 #include "platform/base/type_name.h"
 
@@ -34,6 +35,7 @@ void LogCaughtError(const Object* object) {
         const std::string where = object ? object->Path() : "";
         try {
             throw;
+        } catch (const AlreadyTold&) {
         } catch (const std::bad_alloc&) {
             Log::Write(LogLevel::Exception, "There is not enough memory for this", where);
         } catch (const std::exception& error) {

@@ -14,30 +14,30 @@
 namespace Platform {
 namespace {
 
-/// The objects copied so far in one frame. Authored start-up lists may copy their own template more than once, and
-/// the count keeps such a tree from growing without end inside the frame.
+/// The objects and components copied so far in one frame. Authored start-up lists may copy their own template more
+/// than once, and the count keeps such a tree from growing without end inside the frame.
 struct CopiedThisFrame {
     std::int64_t frame = -1;
-    int objects = 0;
+    std::int64_t parts = 0;
+    /// Whether a refusal has been logged in this frame.
+    bool told = false;
 };
 
 EngineLocal<CopiedThisFrame> copiedThisFrame;
 
-int CountObjects(const SceneObject& tree) {
-    int count = 1;
-    for (int i = 0; i < tree.ChildCount(); ++i) count += CountObjects(tree.Child(i));
-    return count;
+[[noreturn]] void Refuse(CopiedThisFrame& copied, const SceneObject& tree, std::string_view why, int most) {
+    // One line a frame: a runaway would otherwise write one for every copy it tries.
+    if (std::exchange(copied.told, true)) throw AlreadyTold("A copy is refused");
+    throw ContentError(fmt::format("\"{}\" is not copied: that would make more than {} objects and components {}",
+                                   tree.Name(), most, why));
 }
 
-void CountCopies(const SceneObject& tree) {
+void CountCopies(const SceneObject& tree, std::int64_t parts) {
     CopiedThisFrame& copied = *copiedThisFrame;
-    if (copied.frame != Time::Frame()) copied = {Time::Frame(), 0};
-    const int objects = CountObjects(tree);
-    if (copied.objects + objects > MOST_COPIED_A_FRAME) {
-        throw ContentError(fmt::format("\"{}\" is not copied: that would make more than {} objects in one frame",
-                                       tree.Name(), MOST_COPIED_A_FRAME));
-    }
-    copied.objects += objects;
+    if (copied.frame != Time::Frame()) copied = {Time::Frame()};
+    if (copied.parts + parts > MOST_COPIED_A_FRAME) Refuse(copied, tree, "in one frame", MOST_COPIED_A_FRAME);
+    if (Tracked::LiveCount() + parts > MOST_ALIVE) Refuse(copied, tree, "alive at once", MOST_ALIVE);
+    copied.parts += parts;
 }
 
 }  // namespace
@@ -55,6 +55,13 @@ public:
     }
 
     Object& CopyOf(const Object& source) const { return *copies.at(&source); }
+
+    /// Its objects and their components.
+    static std::int64_t CountParts(const SceneObject& tree) {
+        std::int64_t count = 1 + std::int64_t(tree.components.size());
+        for (const auto& child : tree.children) count += CountParts(*child);
+        return count;
+    }
 
 private:
     std::shared_ptr<SceneObject> CopyShape(SceneObject& source) {
@@ -87,7 +94,7 @@ Object& Detail::CopyTreeOf(Object& source, const Placement& placement) {
     auto* component = dynamic_cast<Component*>(&source);
     auto* tree = component ? &component->Owner() : dynamic_cast<SceneObject*>(&source);
     if (!tree) throw TypeMismatch(source.Path() + " is not a scene object or a component");
-    CountCopies(*tree);
+    CountCopies(*tree, TreeCopy::CountParts(*tree));
     return TreeCopy(*tree, placement).CopyOf(source);
 }
 

@@ -15,8 +15,11 @@ struct Placement {
     std::optional<Quaternion> rotation;
 };
 
-/// Copying past this many objects in one frame throws `ContentError`.
-constexpr int MOST_COPIED_A_FRAME = 20'000;
+/// Copying past this many objects and components in one frame, or past this many of them (and of anything else that a
+/// `Ref` can name, templates and loaded scenes included) alive at once, throws `ContentError`; after the first in a
+/// frame, `AlreadyTold`.
+constexpr int MOST_COPIED_A_FRAME = 300'000;
+constexpr int MOST_ALIVE = 1'000'000;
 
 namespace Detail {
 Object& CopyTreeOf(Object& source, const Placement& placement);

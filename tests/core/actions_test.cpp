@@ -195,6 +195,29 @@ TEST(ActionActions, AListThatStartsItselfTwiceIsHeldToSoManyStartsAFrame) {
     }
 }
 
+TEST(ActionActions, ListsThatNeverEndAreHeldToSoManyRunningAndToldOnceAFrame) {
+    const std::string never = Wait(1e6f), fork = R"({"$type": "ActionActions", "actions": "@fork"})";
+    for (const std::string& actions :
+         {Joined(Wait(0), fork, fork, never), Joined(Wait(0), fork, R"({"$type": "ActionRestartActions"})")}) {
+        SCOPED_TRACE(actions);
+        World world;
+        world.AddWith<Actions>(R"({"$type": "Actions", "$id": "fork", "actionsList": [)" + actions + "]}")->Execute();
+        // Unbounded, what runs grows by a third or more each frame, until 100,000 more start each frame.
+        int toldIn = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            world.Step();
+            const std::vector<std::string> errors = world.TakeErrors();
+            ASSERT_LE(errors.size(), 1u);
+            if (errors.empty()) continue;
+            EXPECT_THAT(errors[0], HasSubstr("100000 routines are running; no more start until some end (at /"));
+            EXPECT_THAT(errors[0], HasSubstr(":IActionsList)"));
+            ++toldIn;
+        }
+        EXPECT_GT(toldIn, 0);
+        EXPECT_LE(Scheduler::Current().RunningCount(), Scheduler::MOST_RUNNING);
+    }
+}
+
 TEST(ActionCancelActions, EndsALoopFoundThroughAVariable) {
     World world;
     const auto cancel =

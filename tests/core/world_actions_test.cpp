@@ -3,6 +3,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/lighting.h"
 #include "platform/scene/game_time.h"
+#include "platform/scene/instantiate.h"
 #include "platform/scene/search.h"
 #include "tests/core/verbs.h"
 
@@ -74,6 +75,44 @@ TEST(ObjectActions, ComponentsGoByTheNameOfTheirClass) {
                    lamp);
         EXPECT_EQ(lamp->GetComponent(name)->IsEnabled(), !switches) << name;
     }
+}
+
+TEST(ObjectActions, ATemplateThatCopiesItselfTwiceIsHeldToSoManyAliveAndToldOnceAFrame) {
+    const std::string copy = Verb("ActionInstantiate", R"("template": {"sceneObject": "Spawner"})");
+    // Ballast, so that fewer copies reach the bound.
+    const std::vector<std::string> ballast(100, Verb("ActionWait"));
+    World world({.files = {{"Spawner.json", fmt::format(R"({{"name": "Spawner", "components": [{},
+        {{"$type": "Trigger", "items": [{{"actions": "@list"}}]}}, {{"$type": "Actions", "$id": "list", "actionsList": [{}]}}]}})",
+                                                        fmt::join(ballast, ","), Joined(Wait(0), copy, copy))}}});
+    world.Add(R"({"$template": "Spawner"})");
+    // Unbounded, the copies double every other frame, until the most that one frame may copy are added each frame.
+    std::size_t copies = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        world.Step();
+        const std::vector<std::string> errors = world.TakeErrors();
+        ASSERT_LE(errors.size(), 1u);
+        for (const std::string& error : errors) {
+            EXPECT_THAT(error, AnyOf(HasSubstr("objects and components alive at once"),
+                                     HasSubstr("objects and components in one frame")));
+            EXPECT_THAT(error, HasSubstr("(at /Spawner:ActionInstantiate)"));
+        }
+        if (frame == 35) copies = Scene::Active().Roots().size();
+    }
+    EXPECT_LE(Tracked::LiveCount(), MOST_ALIVE);
+    EXPECT_EQ(Scene::Active().Roots().size(), copies) << "they have stopped";
+}
+
+TEST(ObjectActions, OneFrameCopiesSoManyComponents) {
+    std::vector<std::string> waits(1000, Wait(0)),
+        copies(400, Verb("ActionInstantiate", R"("template": {"sceneObject": "Heavy"})"));
+    World world(
+        {.files = {{"Heavy.json", fmt::format(R"({{"name": "Heavy", "components": [{}]}})", fmt::join(waits, ","))}}});
+    RunActions(world, fmt::format("{}", fmt::join(copies, ",")));
+    // Each is an object, its transform and a thousand components.
+    EXPECT_EQ(Scene::Active().Roots().size(), 1 + MOST_COPIED_A_FRAME / 1002);
+    EXPECT_THAT(world.TakeErrors(),
+                ElementsAre(HasSubstr("\"Heavy\" is not copied: that would make more than 300000 "
+                                      "objects and components in one frame (at /Logic:ActionInstantiate)")));
 }
 
 TEST(TransformActions, AMoveMayOvershootButEndsOnItsDestinationFacingIt) {

@@ -120,12 +120,10 @@ TEST(Lifecycle, OneFrameCopiesOnlySoMuch) {
     world.content.Write("Doubler.json", R"({"components": [{"$type": "Doubler"}]})");
     world.Add(R"({"$template": "Doubler"})");
     world.Step();
-    EXPECT_EQ(*Doubler::made, MOST_COPIED_A_FRAME + 1);
-    const std::vector<std::string> errors = world.TakeErrors();
-    ASSERT_THAT(errors, Not(IsEmpty()));
-    EXPECT_THAT(errors[0],
-                HasSubstr("\"Doubler\" is not copied: that would make more than 20000 objects in one frame"));
-    EXPECT_THAT(errors[0], HasSubstr("(at /Doubler:Doubler)"));
+    // Each copy is an object, its transform and a doubler.
+    EXPECT_EQ(*Doubler::made, MOST_COPIED_A_FRAME / 3 + 1);
+    EXPECT_THAT(world.TakeErrors(), ElementsAre("\"Doubler\" is not copied: that would make more than 300000 objects "
+                                                "and components in one frame (at /Doubler:Doubler)"));
 
     world.Step();
     const auto probe = Probe::Make("probe");
