@@ -18,6 +18,9 @@ extern "C" int dlclose(void*) noexcept { return 0; }
 // Where there is no message bus, SDL drops the error that says so without freeing it.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+// Followed through __tls_get_addr, the graphics driver's dynamic thread storage can leave the leak checker's tracer a
+// range that it crashes on at exit; whether it does changes with nothing more than the size of the program.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 namespace Platform {
