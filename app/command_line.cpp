@@ -51,7 +51,7 @@ CommandLine CommandLine::Parse(int count, const char* const* arguments) {
     };
     add("--content", "DIR", options.contentFolder, "Authored files (default: found from the executable)");
     add("--data", "DIR", options.dataFolder, "Preferences, analytics, screenshots (default: your data folder)");
-    add("--scene", "NAME", options.scene, "Open this scene in place of the usual start");
+    add("--scene", "NAME", options.scene, "Open a scene that stands alone, not a level's, in place of the usual start");
     add("--size", "WxH", size, "The window's size (default: 1280x720)");
     add("--seed", "N", seed, "The same seed and input give the same run");
     parser.add_flag("--headless", options.headless, "No window or sound; each frame is 1/60 s, unthrottled");

@@ -36,6 +36,24 @@ std::string Assets::PathOf(const Object& object) {
     return found == paths.end() ? "" : found->second;
 }
 
+std::vector<std::string> Assets::PathsMentioning(std::string_view word) {
+    constexpr std::string_view SCENES = "Scenes/", JSON = ".json";
+    const AssetStore& store = AssetStore::Current();
+    std::vector<std::string> paths;
+    for (std::string_view file : ListFiles(store.folder)) {
+        if (!file.ends_with(JSON) || file.starts_with(SCENES) || file == ProjectSettings::FILE_NAME) continue;
+        std::optional<std::string> text;
+        try {
+            text = store.ReadFile(file);
+        } catch (const ContentError&) {
+            continue;  // too large to be read as an asset either
+        }
+        if (text && text->find(word) != std::string::npos)
+            paths.emplace_back(file.substr(0, file.size() - JSON.size()));
+    }
+    return paths;
+}
+
 int Assets::CheckAll(const std::function<void()>& first) {
     constexpr std::string_view SCENES = "Scenes/", JSON = ".json";
     AssetStore& store = AssetStore::Current();

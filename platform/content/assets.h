@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/object/asset.h"
 
@@ -20,6 +21,10 @@ Ref<T> Load(std::string_view path) {
 
 /// What `Load` takes to find `object` again, in this run or the next. Empty for anything it did not load.
 std::string PathOf(const Object& object);
+
+/// The paths, as `Load` takes them, of the JSON assets whose text holds `word`: a quick way to find the few assets of a
+/// class without reading them all. Scenes and the project file are not assets.
+std::vector<std::string> PathsMentioning(std::string_view word);
 
 /// Reads every file of the content folder and logs each mistake once, also those of the files that `first` reads.
 /// Gives the number of files.

@@ -1,6 +1,8 @@
 #include "platform/content/scenes.h"
 
+#include <algorithm>
 #include <deque>
+#include <filesystem>
 
 #include "platform/base/engine_local.h"
 #include "platform/base/log.h"
@@ -65,6 +67,19 @@ bool UnloadNow(std::string_view name) {
 }  // namespace
 
 void Scenes::RefuseLeadingOut(std::string_view name) { AssetStore::Current().HasFile(ContentReader::SceneFile(name)); }
+
+std::vector<std::string> Scenes::Names() {
+    constexpr std::string_view JSON = ".json";
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(AssetStore::Current().folder + "/Scenes", error)) {
+        const std::string file = entry.path().filename().string();
+        if (file.ends_with(JSON) && entry.is_regular_file(error))
+            names.push_back(file.substr(0, file.size() - JSON.size()));
+    }
+    std::ranges::sort(names);
+    return names;
+}
 
 bool Scenes::Exists(std::string_view name) {
     try {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/event.h"
 #include "platform/scene/scene.h"
@@ -17,6 +19,8 @@ enum class LoadSceneMode { Single, Additive };
 namespace Scenes {
 
 bool Exists(std::string_view name);
+/// Every scene of the content folder, in the order of their names.
+std::vector<std::string> Names();
 /// Throws `ContentError` for a name whose file would lie outside the content folder. Readers call it for the names
 /// they are given, so that such a name is found when its file is read, and not only when it is opened.
 void RefuseLeadingOut(std::string_view name);

@@ -29,6 +29,7 @@
 #include "platform/scene/game_time.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scheduler.h"
+#include "platform/services/scene_collections.h"
 #include "platform/services/tweens.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
@@ -120,6 +121,7 @@ void Engine::CheckScreenshotFile() const {
 void Engine::OpenFirstScene() {
     const std::string& name = options.scene.empty() ? ProjectSettings::Current().firstScene : options.scene;
     if (name.empty()) return;
+    if (!options.scene.empty()) SceneCollections::RefuseUnlessAlone(name);
     const SceneLoad load = Scenes::Load(name);
     while (!load.IsDone()) Scenes::FinishRequests();
     if (load.Failed()) throw Error(fmt::format("The scene \"{}\" cannot be opened", name));

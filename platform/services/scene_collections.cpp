@@ -1,5 +1,10 @@
 #include "platform/services/scene_collections.h"
 
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <set>
+
 #include "platform/base/engine_local.h"
 #include "platform/base/errors.h"
 #include "platform/content/asset_store.h"
@@ -98,6 +103,42 @@ void SceneCollections::Open(Ref<SceneCollection> collection) {
     state->wanted = *collection;
     state->current = {};
     if (!state->change.IsRunning()) state->change = ServiceHost::Get().Start(Change());
+}
+
+void SceneCollections::RefuseUnlessAlone(std::string_view scene) {
+    const ProjectSettings& project = ProjectSettings::Current();
+    if (project.collections.startWith.empty() || scene == project.firstScene) return;
+    // The kept scenes and every collection's scenes are opened over the first scene, and need it and each other.
+    std::set<std::string, std::less<>> leaning(project.collections.keptScenes.begin(),
+                                               project.collections.keptScenes.end());
+    std::string why = leaning.contains(scene) ? fmt::format("it stays open over {}", project.firstScene) : "";
+    for (const std::string& path : Assets::PathsMentioning("\"SceneCollection\"")) {
+        const auto collection = Assets::Load<SceneCollection>(path);
+        if (!collection) continue;
+        std::vector<std::string> others;
+        bool holds = false;
+        for (const SceneEntry& entry : collection->scenes) {
+            leaning.insert(entry.name);
+            entry.name == scene ? void(holds = true) : others.push_back(entry.name);
+        }
+        if (holds && why.empty()) {
+            why = fmt::format("{} opens it{} over {}", path,
+                              others.empty() ? "" : fmt::format(" together with {},", fmt::join(others, " and ")),
+                              project.firstScene);
+        }
+    }
+    leaning.erase(project.firstScene);
+    if (!leaning.contains(scene)) return;
+
+    std::vector<std::string> alone;
+    for (const std::string& name : Scenes::Names()) {
+        if (!leaning.contains(name)) alone.push_back(name);
+    }
+    throw Error(
+        fmt::format("The scene {} cannot stand alone: {}. --scene opens {}; to try a level, run without --scene "
+                    "and press START on the title, which plays the next level (a new --data folder starts at "
+                    "the first)",
+                    scene, why, fmt::join(alone, " or ")));
 }
 
 Ref<SceneCollection> SceneCollections::Current() { return state->current; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/object/asset.h"
@@ -39,6 +40,11 @@ Ref<SceneCollection> Current();
 
 /// For `Registry::projectChecks`: the collection to start with, the screens and what each is.
 void CheckProject(const ProjectSettings& project, std::vector<std::string>& problems);
+
+/// For a scene to be opened in place of the project's first: throws `Error` for one that cannot stand alone, because
+/// a collection opens it over the scenes that stay open, or because it is one of those. The error names the scenes that
+/// can be opened.
+void RefuseUnlessAlone(std::string_view scene);
 
 /// A start-up hook: the splash screen, if there is one, then the collection to start with. It does nothing when another
 /// scene was opened in place of the project's first.

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <filesystem>
 
 #include "tests/support/program.h"
@@ -28,6 +31,50 @@ TEST(Program, ExitCodesTellWhatHappened) {
         const Outcome outcome = RunGunship(arguments);
         EXPECT_EQ(outcome.exitCode, exitCode) << arguments[0] << outcome.output;
         EXPECT_THAT(outcome.output, HasSubstr(output));
+    }
+}
+
+TEST(Program, OpensOnlyASceneThatStandsAloneAndSaysWhichDo) {
+    const TemporaryFolder content, data;
+    for (const char* scene : {"Base", "Kept", "Level", "Hud", "Free"}) {
+        content.Write(fmt::format("Scenes/{}.json", scene), R"({"objects": []})");
+    }
+    content.Write("Collections/Level.json", R"({"$type": "SceneCollection", "scenes": ["Level", "Hud"]})");
+    content.Write("project.json", R"({"firstScene": "Base",
+                                      "collections": {"startWith": "Collections/Level", "keptScenes": ["Base", "Kept"]}})");
+    const struct {
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string output;
+        bool shipped = false;
+    } cases[] = {
+        {{"--scene", "Level"},
+         2,
+         "The scene Level cannot stand alone: Collections/Level opens it together with Hud, over Base. --scene opens "
+         "Base or Free; to try a level, run without --scene and press START"},
+        {{"--scene", "Hud"}, 2, "Collections/Level opens it together with Level, over Base"},
+        {{"--scene", "Kept"},
+         2,
+         "The scene Kept cannot stand alone: it stays open over Base. --scene opens Base or Free"},
+        {{"--scene", "Free", "--frames", "5"}, 0, ""},
+        {{"--scene", "Base", "--frames", "5"}, 0, ""},
+        // The game's own levels and their HUD
+        {{"--scene", "Harbour"},
+         2,
+         "Collections/Harbour opens it together with Fight, over Home. --scene opens Home or Playground;",
+         true},
+        {{"--scene", "Fight"}, 2, "--scene opens Home or Playground;", true},
+        {{"--scene", "Playground", "--frames", "5"}, 0, "", true},
+    };
+    for (auto [arguments, exitCode, output, shipped] : cases) {
+        arguments.insert(arguments.end(), {"--headless", "--data", data.Path()});
+        if (!shipped) arguments.insert(arguments.end(), {"--content", content.Path()});
+        const Outcome outcome = RunGunship(arguments);
+        EXPECT_EQ(outcome.exitCode, exitCode) << arguments[1] << outcome.output;
+        EXPECT_THAT(outcome.output, HasSubstr(output));
+        if (exitCode == 2) {
+            EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+        }
     }
 }
 
