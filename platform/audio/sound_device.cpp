@@ -4,6 +4,10 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <utility>
 
 #include "platform/audio/audio_clip.h"
 
@@ -31,6 +35,26 @@ bool IsSounding(ALuint source) {
     return state == AL_PLAYING || state == AL_PAUSED;
 }
 
+void SayNothing(const char*, int, const char*, int, const char*, ...) {}
+
+/// A machine without a sound card makes the sound libraries print a dozen lines of their own on the way to the one that
+/// says so, which the game tells plainly. Someone who has set the mixer's log level is looking into sound, and hears
+/// everything.
+void QuietTheSoundLibraries() {
+    static const bool done = [] {
+        if (std::getenv("ALSOFT_LOGLEVEL")) return true;
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+        // The mixer drives the card through this library, and the handler is its own setting for what it reports.
+        if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL)) {
+            using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+            if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+                set(SayNothing);
+        }
+        return true;
+    }();
+    (void)done;
+}
+
 }  // namespace
 
 struct SoundDevice::Connection {
@@ -46,6 +70,7 @@ struct SoundDevice::Connection {
 
 std::unique_ptr<SoundDevice> SoundDevice::Open(Output output) {
     const bool loopback = output == Output::Loopback;
+    QuietTheSoundLibraries();
     auto connection = std::make_unique<Connection>();
     connection->device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (!connection->device) return nullptr;

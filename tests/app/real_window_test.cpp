@@ -28,22 +28,40 @@ TEST(RealWindow, TakesAClickOnAButtonAndPlaysOnWithoutASoundDevice) {
             {"$type": "Button", "onClick": [{"target": "@panel", "method": "SetActive", "arguments": [true]},
                                             {"target": "@say", "method": "Execute"}]}]}]}]})");
 
-    // The count of frames only ends a run in which the click never arrives.
-    const Outcome outcome = RunProgram({"env",          "ALSOFT_DRIVERS=none",
-                                        "xvfb-run",     "-n",
-                                        "170",          "-a",
-                                        "sh",           "-c",
-                                        CLICKER,        "sh",
-                                        data / "log",   ProgramPath(),
-                                        "--content",    content.Path(),
-                                        "--data",       data.Path(),
-                                        "--scene",      "Menu",
-                                        "--size",       "320x200",
-                                        "--frames",     "3000",
-                                        "--screenshot", data / "last.png"});
+    // The count of frames only ends a run in which the click never arrives. The sound card that the mixer is sent to
+    // is not there, wherever the test runs.
+    const Outcome outcome = RunProgram({"env",
+                                        "-u",
+                                        "ALSOFT_LOGLEVEL",
+                                        "ALSOFT_DRIVERS=alsa",
+                                        "ALSA_CARD=NoSuchCard",
+                                        "xvfb-run",
+                                        "-n",
+                                        "170",
+                                        "-a",
+                                        "sh",
+                                        "-c",
+                                        CLICKER,
+                                        "sh",
+                                        data / "log",
+                                        ProgramPath(),
+                                        "--content",
+                                        content.Path(),
+                                        "--data",
+                                        data.Path(),
+                                        "--scene",
+                                        "Menu",
+                                        "--size",
+                                        "320x200",
+                                        "--frames",
+                                        "3000",
+                                        "--screenshot",
+                                        data / "last.png"});
     const std::string log = ReadWholeFile(data / "log").value_or("");
     ASSERT_EQ(outcome.exitCode, 0) << outcome.output << log;
-    EXPECT_THAT(log, HasSubstr("[warning] There is no sound device"));
+    // The sound libraries keep their own dozen lines to themselves.
+    EXPECT_THAT(log, testing::StartsWith("[warning] There is no sound device; playing silently\n"));
+    EXPECT_THAT(log, Not(HasSubstr("lib")));
     EXPECT_THAT(Bitmap::FromPng(ReadWholeFile(data / "last.png").value()).At(50, 50), IsColor("#00ff00"));
 }
 
