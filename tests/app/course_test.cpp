@@ -205,6 +205,26 @@ TEST_F(Course, AWeaponChosenDuringTheLessonIsExplainedWhenTheLessonIsOver) {
     EXPECT_EQ(Message(), RELEASE_HINT) << "it has its whole time";
 }
 
+TEST_F(Course, EscClosesWhicheverPanelIsOpen) {
+    ASSERT_TRUE(pilot.Reaches("Title"));
+    pilot.Press("Setting");
+    ASSERT_TRUE(pilot.Sees("Settings screen"));
+    pilot.PressKey(KeyCode::Escape);
+    EXPECT_FALSE(pilot.Sees("Settings screen"));
+    pilot.PressKey(KeyCode::Escape);
+    EXPECT_FALSE(pilot.Sees("Settings screen")) << "Esc on the title opens nothing";
+    EXPECT_FALSE(pilot.Sees("Pause screen"));
+
+    pilot.Press("gameStartBtn");
+    ASSERT_TRUE(pilot.Reaches("Outpost"));
+    pilot.PressKey(KeyCode::Escape);
+    EXPECT_TRUE(pilot.Sees("Pause screen"));
+    EXPECT_EQ(Time::Scale(), 0);
+    pilot.PressKey(KeyCode::Escape);
+    EXPECT_FALSE(pilot.Sees("Pause screen"));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(Course, TheSettingsActAndAreRemembered) {
     ASSERT_TRUE(pilot.Reaches("Title"));
     pilot.Press("Setting");

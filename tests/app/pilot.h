@@ -42,6 +42,15 @@ public:
         world.StepSeconds(0.3f);
     }
 
+    /// Presses a key and lets it go a frame later.
+    void PressKey(KeyCode key) {
+        LetGo();
+        InputFeed::Key(key, true);
+        world.Step();
+        InputFeed::Key(key, false);
+        world.StepSeconds(0.3f);
+    }
+
     /// The first text at or below the object of that name.
     std::string Reads(std::string_view name) const {
         return world.Find(name).GetComponentInChildren<Text>(Inactive::Include)->text;
