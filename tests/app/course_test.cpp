@@ -132,6 +132,16 @@ TEST_F(Course, GoingHomeFromThePauseScreenLeavesAGameThatStartsAnew) {
     StartAt(1, "Harbour");
     const int enemies = EnemiesLeft();
     EXPECT_EQ(pilot.Reads("Unlock"), "TRY IT FREE") << "the locked slot says what a tap gives";
+    SceneObject& lock = *FindObjectNamed("Unlock");
+    const Ref<SceneObject> name = lock.Parent()->FindChild("Name");
+    EXPECT_EQ(name->GetComponent<Text>()->text, "Heavy rocket");
+    const Rect named = Pilot::ScreenRectOf(*name);
+    for (const Ref<SceneObject> part : lock.Children()) {
+        const Rect over = Pilot::ScreenRectOf(*part);
+        const bool apart = over.max.x <= named.min.x || named.max.x <= over.min.x || over.max.y <= named.min.y ||
+                           named.max.y <= over.min.y;
+        EXPECT_TRUE(apart) << "the lock's " << part->Name() << " lies over the weapon's name";
+    }
     pilot.Press("Unlock");
     EXPECT_EQ(GameManager::Instance()->CurrentWeapon, 3);
     pilot.Press("Slot 1");

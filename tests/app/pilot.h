@@ -33,6 +33,12 @@ public:
         return rectangle.LocalToScreen(rectangle.GetRect().Center(), {});
     }
 
+    static Rect ScreenRectOf(SceneObject& control) {
+        RectTransform& rectangle = RectTransform::Of(control);
+        const Rect local = rectangle.GetRect();
+        return {rectangle.LocalToScreen(local.min, {}), rectangle.LocalToScreen(local.max, {})};
+    }
+
     /// Taps the control of that name that is on show.
     void Press(std::string_view name) {
         LetGo();
@@ -120,12 +126,6 @@ private:
             }
         }
         return cursor && cursor->IsActiveInScene();
-    }
-
-    static Rect ScreenRectOf(SceneObject& control) {
-        RectTransform& rectangle = RectTransform::Of(control);
-        const Rect local = rectangle.GetRect();
-        return {rectangle.LocalToScreen(local.min, {}), rectangle.LocalToScreen(local.max, {})};
     }
 
     Vector2 Cursor() const { return cursor->GetTransform().Position(); }
