@@ -44,7 +44,8 @@ void AimCursor::SetCursor(Ref<Sprite> sprite) {
 void AimCursor::OnPressUp() {
     touching = false;
     const Ref<GameManager> game = GameManager::Instance();
-    if (game && game->TryTrigger() && waitTimeImg && waitTimeImg->FillAmount() >= 1) game->TriggerShoot();
+    if (!game || !game->TryTrigger() || !waitTimeImg) return;
+    waitTimeImg->FillAmount() >= 1 ? game->TriggerShoot() : onReleasedEarly.Invoke();
 }
 
 void AimCursor::OnValueChanged(Vector2 delta) {
@@ -91,6 +92,7 @@ void AimCursor::Describe(Fields& fields) {
     fields("backdrop", backdrop);
     fields("waitTimeImg", waitTimeImg);
     fields("target", target);
+    fields("onReleasedEarly", onReleasedEarly);
 }
 
 void AimTarget::LateStep() {

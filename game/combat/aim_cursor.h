@@ -3,6 +3,7 @@
 #include "core/services/singleton.h"
 #include "core/targets/target_scene_object.h"
 #include "game/gunship.h"
+#include "platform/scene/method_call.h"
 #include "platform/services/touch_pad.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -23,6 +24,8 @@ public:
     Ref<Image> backdrop, waitTimeImg;
     /// What the shooters aim at: the object that the `AimTarget` moves.
     TargetSceneObject target;
+    /// The pad was let go before the circle was full, with a weapon that fires on release, so nothing was fired.
+    AuthoredEvent<> onReleasedEarly;
 
     /// Seconds between shots.
     float FireRate() const;

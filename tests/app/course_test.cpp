@@ -45,10 +45,10 @@ struct Course : testing::Test {
         return fmt::format("{:.0f}, {:.0f}", place.x, place.z);
     }
 
-    /// The on-screen message, while it shows.
-    std::string Message() const {
-        const SceneObject& plate = world.Find("Plate");
-        return plate.GetComponent<CanvasGroup>()->alpha > 0 ? plate.GetComponent<Text>()->text : "";
+    /// The on-screen message, while it shows. There is none before the first of a level.
+    static std::string Message() {
+        const Ref<SceneObject> plate = FindObjectNamed("Plate");
+        return plate && plate->GetComponent<CanvasGroup>()->alpha > 0 ? plate->GetComponent<Text>()->text : "";
     }
 
     static int EnemiesLeft() { return GameManager::GetSoliderNum() + GameManager::GetArmorsNum(); }
@@ -201,6 +201,31 @@ TEST_F(Course, TheFirstWeaponThatFiresOnReleaseSaysHowOnce) {
         pilot.Press(slot);
         EXPECT_EQ(Message(), "") << slot;
     }
+}
+
+TEST_F(Course, ATapThatFiresNothingSaysHowOnceALevel) {
+    const Vector2 middle = Application::Current().screenSize / 2.0f;
+    StartAt(1, "Harbour");
+    pilot.Press("Slot 2");
+    world.StepSeconds(5);
+    ASSERT_EQ(Message(), "") << "the hint on choosing the cannon is over";
+    Tap(world, middle);
+    EXPECT_EQ(Message(), RELEASE_HINT);
+    world.StepSeconds(5);
+    Tap(world, middle);
+    EXPECT_EQ(Message(), "") << "once a level";
+
+    pilot.Press("Pause");
+    pilot.Press("Backhome_Btn");
+    ASSERT_TRUE(pilot.Reaches("Title"));
+    pilot.Press("gameStartBtn");
+    ASSERT_TRUE(pilot.Reaches("Harbour"));
+    Tap(world, middle);
+    EXPECT_EQ(Message(), "") << "the chain gun fires as it is held";
+    pilot.Press("Slot 3");
+    world.StepSeconds(5);
+    Tap(world, middle);
+    EXPECT_EQ(Message(), RELEASE_HINT) << "the next level says it again, for the rockets";
 }
 
 // Otherwise the lesson's next message would take its place at once.
