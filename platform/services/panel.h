@@ -19,6 +19,8 @@ public:
     void Hide(bool instant) { Change(false, instant); }
     /// From the moment that it is asked to show to the moment that it is asked to hide.
     bool IsShown() const { return shown; }
+    /// How much of it shows as it fades, from 0 to 1.
+    float Visibility() const { return visibility; }
 
     void Created() override { Change(shown, true); }
     void FrameStep() override;

@@ -21,6 +21,18 @@
 namespace Platform {
 namespace {
 
+/// A screen that covers the scenes. Its own panel is the cover, and the first panel among its children holds what it
+/// says. The words come after the cover is whole and go before it thins, so that no two screens are ever seen at once.
+struct Screen {
+    Ref<Panel> cover, words;
+
+    explicit Screen(Ref<Panel> panel = nullptr) : cover(panel) {
+        for (const Ref<SceneObject> child : panel ? panel->Owner().Children() : std::vector<Ref<SceneObject>>{}) {
+            if ((words = child->GetComponent<Panel>())) break;
+        }
+    }
+};
+
 struct State : Tracked {
     State() { Scenes::OnLoaded().Add(this, &State::OnLoaded); }
 
@@ -30,7 +42,7 @@ struct State : Tracked {
     }
 
     Ref<SceneCollection> current, opening, wanted;
-    Ref<Panel> loadingScreen;
+    std::optional<Screen> loadingScreen;
     RoutineHandle change;
 };
 
@@ -41,9 +53,27 @@ Ref<Panel> MakeScreen(const std::string& path) {
     return source ? Instantiate(source, {ServiceHost::Get().Owner()}) : nullptr;
 }
 
-Ref<Panel> LoadingScreen() {
-    if (!state->loadingScreen) state->loadingScreen = MakeScreen(ProjectSettings::Current().collections.loadingScreen);
-    return state->loadingScreen;
+const Screen& LoadingScreen() {
+    if (!state->loadingScreen)
+        state->loadingScreen = Screen(MakeScreen(ProjectSettings::Current().collections.loadingScreen));
+    return *state->loadingScreen;
+}
+
+/// Until the panel has faded all the way. Going, it stops as soon as another collection is asked for, which puts the
+/// screen back up from where it was.
+Routine Fade(Ref<Panel> panel, bool show) {
+    if (panel) show ? panel->Show(false) : panel->Hide(false);
+    while (panel && panel->Visibility() != float(show) && (show || !state->wanted)) co_yield NextFrame{};
+}
+
+Routine Raise(Screen screen) {
+    co_yield Fade(screen.cover, true);
+    co_yield Fade(screen.words, true);
+}
+
+Routine Lower(Screen screen) {
+    co_yield Fade(screen.words, false);
+    co_yield Fade(screen.cover, false);
 }
 
 /// They are carried out in order, so the last one is the one to wait for.
@@ -57,29 +87,32 @@ SceneLoad RequestScenes(const SceneCollection& collection) {
     return last;
 }
 
+/// The old scenes are covered before they go, and the new ones are whole before they show.
 Routine Change() {
-    const Ref<Panel> screen = LoadingScreen();
-    if (screen) screen->Show(true);
+    const Screen screen = LoadingScreen();
     while (state->wanted) {
-        // The screen is drawn once before the frame that does the reading.
-        co_yield EndOfFrame{};
-        state->opening = std::exchange(state->wanted, {});
-        co_yield RequestScenes(*state->opening);
+        co_yield Raise(screen);
+        while (state->wanted) {
+            // The screen is drawn once before the frame that does the reading.
+            co_yield EndOfFrame{};
+            state->opening = std::exchange(state->wanted, {});
+            co_yield RequestScenes(*state->opening);
+        }
+        state->current = std::exchange(state->opening, {});
+        co_yield Lower(screen);
     }
-    state->current = std::exchange(state->opening, {});
-    if (screen) screen->Hide(false);
 }
 
-/// The splash screen fades away to the loading screen, and the change begins once it has gone.
+/// The splash screen's words fade away to its cover, the loading screen's cover takes its place, and the change begins.
 Routine SplashThenOpen(Ref<SceneCollection> first) {
     const ProjectSettings::Collections& settings = ProjectSettings::Current().collections;
-    if (const Ref<Panel> splash = MakeScreen(settings.splashScreen)) {
-        splash->Show(true);
+    if (const Screen splash(MakeScreen(settings.splashScreen)); splash.cover) {
+        splash.cover->Show(true);
+        if (splash.words) splash.words->Show(true);
         co_yield WaitRealSeconds{settings.splashSeconds};
-        if (const Ref<Panel> loading = LoadingScreen()) loading->Show(true);
-        splash->Hide(false);
-        co_yield WaitRealSeconds{splash->fadeSeconds};
-        Destroy(&splash->Owner());
+        if (const Ref<Panel> cover = LoadingScreen().cover) cover->Show(true);
+        co_yield Fade(splash.words ? splash.words : splash.cover, false);
+        Destroy(&splash.cover->Owner());
     }
     // Someone may have asked for another collection meanwhile, and the last request wins.
     if (!state->change.IsRunning() && !state->current) SceneCollections::Open(first);

@@ -51,6 +51,35 @@ struct Course : testing::Test {
         return plate && plate->GetComponent<CanvasGroup>()->alpha > 0 ? plate->GetComponent<Text>()->text : "";
     }
 
+    /// How much shows of a screen, or of the words on it (the whole screen, when they have no panel of their own).
+    static float Shows(std::string_view screen, bool words = false) {
+        const Ref<SceneObject> found = FindObjectNamed(screen);
+        if (!found) return 0;
+        const Ref<SceneObject> part = words ? found->FindChild("Words") : nullptr;
+        return found->GetComponent<Panel>()->Visibility() * (part ? part->GetComponent<Panel>()->Visibility() : 1);
+    }
+
+    /// Steps through a change of screen and fails each frame that shows two at once: the splash's words, the loading
+    /// screen's words, or the scenes under both covers, which may change only while they are hidden.
+    void WatchAChange(std::string_view change, int frames = 120) {
+        bool said = false;
+        for (int frame = 0; frame < frames; ++frame) {
+            const std::vector<Ref<Scene>> before = Scene::AllOpen();
+            world.Step();
+            const float covered = std::max(Shows("Loading"), Shows("Splash")), loading = Shows("Loading", true);
+            said |= loading > 0;
+            if (loading > 0) {
+                EXPECT_EQ(covered, 1) << change << ", frame " << frame << ": LOADING over what it covers";
+                EXPECT_EQ(Shows("Splash", true), 0) << change << ", frame " << frame << ": LOADING over the splash";
+            }
+            if (Scene::AllOpen() != before) {
+                EXPECT_EQ(covered, 1) << change << ", frame " << frame << ": scenes in view";
+            }
+        }
+        EXPECT_TRUE(said) << change;
+        EXPECT_EQ(Shows("Loading"), 0) << change << ": the loading screen is still up";
+    }
+
     static int EnemiesLeft() { return GameManager::GetSoliderNum() + GameManager::GetArmorsNum(); }
     float HealthBar() const { return world.Find("Bar").GetComponents<Image>().back()->FillAmount(); }
 
@@ -119,6 +148,26 @@ TEST_F(Course, DoingNothingLosesAndTheLevelCanBeTriedAgain) {
     EXPECT_EQ(HealthBar(), 1);
     EXPECT_EQ(EnemiesLeft(), enemies);
     EXPECT_THAT(LevelEvents(), ElementsAre("Level Started 0", "Level Failed 0", "Level Started 0"));
+}
+
+TEST_F(Course, EachChangeOfScreenShowsOneScreenAtATime) {
+    WatchAChange("the launch", 200);
+    ASSERT_EQ(SceneCollections::Current()->title, "Title");
+    Tap(world, Pilot::CenterOf(*FindObjectNamed("gameStartBtn")));
+    WatchAChange("START");
+    ASSERT_EQ(SceneCollections::Current()->title, "Outpost");
+
+    ASSERT_TRUE(pilot.Fight([&] { return pilot.SeesAnEnding(); }, {"Hostage"}, 30));
+    world.StepSeconds(2);
+    Tap(world, Pilot::CenterOf(*FindObjectNamed("Try again")));
+    WatchAChange("Try again");
+    ASSERT_EQ(SceneCollections::Current()->title, "Outpost");
+
+    ASSERT_TRUE(pilot.FightToTheEnd());
+    world.StepSeconds(2);
+    Tap(world, Pilot::CenterOf(*FindObjectNamed("Next level")));
+    WatchAChange("Next level");
+    EXPECT_EQ(SceneCollections::Current()->title, "Harbour");
 }
 
 TEST_F(Course, ShootingAHostageLoses) {

@@ -134,6 +134,11 @@ TEST(EnduranceOfLevels, NothingKeepsGrowing) {
     Preferences::SetInt("CurrentLevel", 299);
     ASSERT_TRUE(pilot.Reaches("Title"));
     pilot.Press("gameStartBtn");
+    const auto reachTheLevel = [&] {
+        EXPECT_TRUE(world.StepUntil([] { return bool(SceneCollections::Current()); }));
+        world.StepSeconds(0.5f);
+    };
+    reachTheLevel();
 
     struct Census {
         int objects, routines;
@@ -144,7 +149,7 @@ TEST(EnduranceOfLevels, NothingKeepsGrowing) {
             const int before = GameManager::GetSoliderNum();
             EXPECT_TRUE(pilot.Fight([&] { return GameManager::GetSoliderNum() <= before - 2; }));
             GameManager::Instance()->ClickNextLevel();
-            world.StepSeconds(0.5f);
+            reachTheLevel();
         }
         return Census{Tracked::LiveCount(), Scheduler::Current().RunningCount(), HeapInUse()};
     };
@@ -164,6 +169,7 @@ TEST(Determinism, TheSameSeedAndInputGiveTheSameWorldFrameForFrame) {
         Pilot pilot(world);
         EXPECT_TRUE(pilot.Reaches("Title"));
         pilot.Press("gameStartBtn");
+        EXPECT_TRUE(pilot.Reaches("Outpost"));
         std::vector<std::size_t> frames;
         EXPECT_TRUE(pilot.Fight([&] {
             frames.push_back(HashOfEveryPose());

@@ -4,6 +4,7 @@
 #include "platform/content/assets.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/search.h"
 #include "platform/services/app_events.h"
 #include "platform/services/event_file.h"
 #include "platform/services/graph.h"
@@ -32,6 +33,7 @@ TEST(SceneCollections, ChangeBehindTheLoadingScreenAndTheLastRequestWins) {
     Probe::Diary();
 
     for (const char* path : {"First", "Second"}) SceneCollections::Open(Assets::Load<SceneCollection>(path));
+    world.Step();
     EXPECT_TRUE(world.Get<Panel>("Curtain").IsShown());
     ASSERT_TRUE(world.StepUntil(settled));
     EXPECT_EQ(SceneCollections::Current()->title, "Two");
@@ -62,6 +64,61 @@ TEST(SceneCollections, StartWithTheSplashScreenThenTheLoadingScreen) {
     ASSERT_TRUE(world.StepUntil([] { return bool(SceneCollections::Current()); }));
     EXPECT_EQ(SceneCollections::Current()->title, "One");
     EXPECT_THROW(world.Find("Splash"), NotFound);
+}
+
+// A screen's words show only on its whole cover, and scenes come and go only behind it.
+TEST(SceneCollections, ShowOneScreenAtATime) {
+    const auto screen = [](const std::string& name) {
+        return R"({"components": [{"$type": "Panel", "shown": false, "fadeSeconds": 0.25}], "children": [{"name": ")" +
+               name + R"( words", "components": [{"$type": "Panel", "shown": false, "fadeSeconds": 0.1}]}]})";
+    };
+    World world({.files = {{"project.json", R"({"firstScene": "Home", "collections": {"startWith": "First",
+            "splashScreen": "Splash", "splashSeconds": 0.5, "loadingScreen": "Curtain", "keptScenes": ["Home"]}})"},
+                           {"Splash.json", screen("Splash")},
+                           {"Curtain.json", screen("Curtain")},
+                           {"First.json", R"({"$type": "SceneCollection", "title": "One", "scenes": ["A"]})"},
+                           {"Second.json", R"({"$type": "SceneCollection", "title": "Two", "scenes": ["B"]})"},
+                           {"Scenes/Home.json", "{}"},
+                           {"Scenes/A.json", "{}"},
+                           {"Scenes/B.json", "{}"}}});
+    const auto visibility = [&](std::string_view name) {
+        const Ref<SceneObject> found = FindObjectNamed(name);
+        return found ? found->GetComponent<Panel>()->Visibility() : 0.0f;
+    };
+    const auto scenes = [] {
+        std::string names;
+        for (const Ref<Scene> scene : Scene::AllOpen()) names += scene->Name();
+        return names;
+    };
+    std::string seen;
+    float splashWordsAtMost = 0, wordsBefore = 0;
+    const auto watch = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            const std::string before = scenes();
+            world.Step();
+            const float curtain = visibility("Curtain"), words = visibility("Curtain words");
+            const float splash = visibility("Splash words");
+            splashWordsAtMost = std::max(splashWordsAtMost, splash);
+            if (words > 0) {
+                EXPECT_EQ(curtain, 1) << "frame " << frame;
+                EXPECT_EQ(splash, 0) << "frame " << frame;
+                if (wordsBefore == 0) seen += 'W';
+            }
+            wordsBefore = words;
+            if (scenes() != before) {
+                EXPECT_EQ(curtain, 1) << before << " became " << scenes() << " at frame " << frame;
+                seen += 'S';
+            }
+        }
+    };
+    watch(150);
+    EXPECT_EQ(splashWordsAtMost, 1) << "the splash said its words";
+    EXPECT_EQ(SceneCollections::Current()->title, "One");
+    SceneCollections::Open(Assets::Load<SceneCollection>("Second"));
+    watch(90);
+    EXPECT_EQ(SceneCollections::Current()->title, "Two");
+    EXPECT_EQ(seen, "WSWS") << "each change showed the words, then changed the scenes";
+    EXPECT_EQ(visibility("Curtain"), 0) << "and took the screen down";
 }
 
 TEST(Graph, CallsWaitsBranchesAndPassesResultsOn) {
