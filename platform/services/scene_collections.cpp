@@ -169,8 +169,8 @@ void SceneCollections::RefuseUnlessAlone(std::string_view scene) {
     }
     throw Error(
         fmt::format("The scene {} cannot stand alone: {}. --scene opens {}; to try a level, run without --scene "
-                    "and press START on the title, which plays the next level (a new --data folder starts at "
-                    "the first)",
+                    "and press START on the title (\"Adding a level\" in docs/content/game.md says how to make "
+                    "it go straight to one)",
                     scene, why, fmt::join(alone, " or ")));
 }
 

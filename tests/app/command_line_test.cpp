@@ -51,7 +51,7 @@ TEST(Program, OpensOnlyASceneThatStandsAloneAndSaysWhichDo) {
         {{"--scene", "Level"},
          2,
          "The scene Level cannot stand alone: Collections/Level opens it together with Hud, over Base. --scene opens "
-         "Base or Free; to try a level, run without --scene and press START"},
+         "Base or Free; to try a level, run without --scene and press START on the title"},
         {{"--scene", "Hud"}, 2, "Collections/Level opens it together with Level, over Base"},
         {{"--scene", "Kept"},
          2,
