@@ -39,6 +39,14 @@ struct Course : testing::Test {
         return events;
     }
 
+    /// The object of the level that holds it, and the one below that: "Camp/Water tower".
+    static std::string PropOf(SceneObject& object) {
+        std::vector<std::string_view> names;
+        for (Ref<SceneObject> at = &object; at; at = at->Parent()) names.push_back(at->Name());
+        return names.size() < 2 ? std::string(names.back())
+                                : fmt::format("{}/{}", names.back(), names[names.size() - 2]);
+    }
+
     /// "x, z" on the ground.
     static std::string Where(const HudMarker& marker) {
         const Vector3 place = marker.GetTransform().Position();
@@ -208,33 +216,79 @@ TEST_F(Course, GoingHomeFromThePauseScreenLeavesAGameThatStartsAnew) {
     EXPECT_TRUE(pilot.Sees("Victory"));
 }
 
-// The busiest rounds, in which every place for a vehicle is taken.
-TEST_F(Course, EveryTargetIsInSightForMostOfTheFlightAndEveryVehicleFromTheStart) {
-    const std::pair<int, const char*> levels[] = {{9, "Outpost"}, {10, "Harbour"}, {11, "Pass"}};
-    for (const auto& [index, title] : levels) {
-        if (index != levels[0].first) world.Restart();
+// Each level on its first visit and on each wrap; in the last round every place for a vehicle is taken.
+TEST_F(Course, EveryTargetIsInSightForMostOfTheFlightAndNeverLongUnderTheHud) {
+    constexpr int LOOKS_A_SECOND = 6;
+    // Another unit in the way moves on, and is a target itself.
+    const LayerMask units = LayerMask::FromNames({"Enemy", "Hostage", "Debris"});
+    for (int index = 0; index < 12; ++index) {
+        const char* title = std::array{"Outpost", "Harbour", "Pass"}[index % 3];
+        if (index > 0) world.Restart();
         StartAt(index, title);
         const std::vector<Ref<HudMarker>> targets = pilot.Targets({"Soldier", "Vehicle"});
         ASSERT_THAT(targets, testing::Not(IsEmpty()));
-        // Counted in looks, six a second.
-        std::vector<int> inSight(targets.size()), firstSeen(targets.size(), -1);
-        const int looks = int(FindComponentOfType<PathAnimation>()->duration * 6);
+        struct Record {
+            int inSight = 0, firstSeen = -1;
+            // The longest runs of looks under the HUD and behind something, and the current ones.
+            int underTheHud = 0, behind = 0, under = 0, hidden = 0;
+            float underAt = 0, behindAt = 0;
+            std::string behindWhat, inTheWay;
+        };
+        std::vector<Record> records(targets.size());
+        const int looks = int(FindComponentOfType<PathAnimation>()->duration * LOOKS_A_SECOND);
         for (int look = 0; look < looks; ++look) {
             for (std::size_t i = 0; i < targets.size(); ++i) {
-                if (!pilot.Sight(*targets[i])) continue;
-                ++inSight[i];
-                if (firstSeen[i] < 0) firstSeen[i] = look;
+                Record& record = records[i];
+                const Pilot::Look seen = pilot.LookAt(*targets[i]);
+                record.under = seen.kind == Pilot::Look::UNDER_THE_HUD ? record.under + 1 : 0;
+                if (seen.kind == Pilot::Look::BEHIND_SOMETHING && seen.inTheWay &&
+                    !units.Has(seen.inTheWay->GetLayer())) {
+                    const std::string what = PropOf(*seen.inTheWay);
+                    record.hidden = what == record.inTheWay ? record.hidden + 1 : 1;
+                    record.inTheWay = what;
+                } else {
+                    record.hidden = 0;
+                }
+                if (record.under > record.underTheHud) {
+                    record.underTheHud = record.under;
+                    record.underAt = float(look) / LOOKS_A_SECOND;
+                }
+                if (record.hidden > record.behind) {
+                    record.behind = record.hidden;
+                    record.behindAt = float(look) / LOOKS_A_SECOND;
+                    record.behindWhat = record.inTheWay;
+                }
+                if (seen.kind != Pilot::Look::IN_SIGHT) continue;
+                ++record.inSight;
+                if (record.firstSeen < 0) record.firstSeen = look;
             }
-            world.Step(10);
+            world.Step(60 / LOOKS_A_SECOND);
         }
+        std::size_t leastSeen = 0, longestBehind = 0;
         for (std::size_t i = 0; i < targets.size(); ++i) {
-            if (targets[i]->style != "Vehicle") continue;
-            EXPECT_THAT(firstSeen[i], testing::AllOf(testing::Ge(0), testing::Le(12)))
-                << title << ": the vehicle at " << Where(*targets[i]) << " is out of sight at the start";
+            const Record& record = records[i];
+            if (record.inSight < records[leastSeen].inSight) leastSeen = i;
+            if (record.behind > records[longestBehind].behind) longestBehind = i;
+            const std::string what =
+                fmt::format("level {} ({}): the {} at {}", index + 1, title, targets[i]->style, Where(*targets[i]));
+            EXPECT_GT(record.inSight, looks / 2) << what;
+            EXPECT_LE(record.underTheHud, 3 * LOOKS_A_SECOND)
+                << what << " is under the HUD until " << record.underAt << " s";
+            EXPECT_LE(record.behind, 5 * LOOKS_A_SECOND)
+                << what << " is behind " << record.behindWhat << " until " << record.behindAt << " s";
+            if (targets[i]->style == "Vehicle") {
+                EXPECT_THAT(record.firstSeen, testing::AllOf(testing::Ge(0), testing::Le(2 * LOOKS_A_SECOND)))
+                    << what << " is out of sight at the start";
+            }
         }
-        for (std::size_t i = 0; i < targets.size(); ++i) {
-            EXPECT_GT(inSight[i], looks / 2) << title << ": the " << targets[i]->style << " at " << Where(*targets[i]);
-        }
+        const int longestUnder = std::ranges::max(records, {}, &Record::underTheHud).underTheHud;
+        const Record& hidden = records[longestBehind];
+        fmt::print(
+            "level {} ({}), {} targets: in sight {:.2f} of the loop at least ({} at {}), under the HUD {:.1f} s "
+            "at most, behind a prop {:.1f} s at most ({} at {}, by {:.0f} s)\n",
+            index + 1, title, targets.size(), float(records[leastSeen].inSight) / looks, targets[leastSeen]->style,
+            Where(*targets[leastSeen]), float(longestUnder) / LOOKS_A_SECOND, float(hidden.behind) / LOOKS_A_SECOND,
+            hidden.behindWhat, Where(*targets[longestBehind]), hidden.behindAt);
     }
 }
 

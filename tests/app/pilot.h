@@ -81,19 +81,39 @@ public:
     /// For a weapon that fires on release: let go whenever the circle is full and the cursor is on its target.
     bool releasesToFire = false;
 
-    /// Where a person would aim at it now: on the screen, not behind anything, and not under the HUD's panels.
-    std::optional<Vector2> Sight(const HudMarker& marker) const {
+    /// How a person sees a target now.
+    struct Look {
+        enum Kind { IN_SIGHT, OFF_SCREEN, UNDER_THE_HUD, BEHIND_SOMETHING } kind;
+        /// Where to aim, when it is in sight.
+        Vector2 point;
+        /// What is in the way, when it is behind something.
+        Ref<SceneObject> inTheWay;
+    };
+
+    /// Its foot and the point to aim at both count: on the screen, clear of the HUD's panels, and not behind anything.
+    Look LookAt(const HudMarker& marker) const {
         const Camera& camera = *Camera::Main();
         const Vector3 foot = marker.GetTransform().Position();
         const Vector2 point = camera.WorldToScreenPoint(foot + UP * 1.3f);
-        for (const Vector2 part : {point, Vector2(camera.WorldToScreenPoint(foot))}) {
-            if (part != glm::clamp(part, Vector2(), Application::Current().screenSize) || IsUnderTheHud(part))
-                return std::nullopt;
+        const Vector2 parts[] = {point, Vector2(camera.WorldToScreenPoint(foot))};
+        for (const Vector2 part : parts) {
+            if (part != glm::clamp(part, Vector2(), Application::Current().screenSize)) return {Look::OFF_SCREEN};
+        }
+        for (const Vector2 part : parts) {
+            if (IsUnderTheHud(part)) return {Look::UNDER_THE_HUD};
         }
         const auto hit =
             Physics::Raycast(camera.ScreenPointToRay(point), INFINITE, {~LayerMask::FromNames({"Player"})});
-        if (!hit || !hit->collider->Owner().IsWithin(*marker.Owner().Parent())) return std::nullopt;
-        return point;
+        if (!hit) return {Look::BEHIND_SOMETHING};
+        if (!hit->collider->Owner().IsWithin(*marker.Owner().Parent()))
+            return {Look::BEHIND_SOMETHING, {}, &hit->collider->Owner()};
+        return {Look::IN_SIGHT, point};
+    }
+
+    /// Where a person would aim at it now: on the screen, not behind anything, and not under the HUD's panels.
+    std::optional<Vector2> Sight(const HudMarker& marker) const {
+        const Look look = LookAt(marker);
+        return look.kind == Look::IN_SIGHT ? std::optional(look.point) : std::nullopt;
     }
 
     /// Whether a HUD panel lies over that point of the screen.
