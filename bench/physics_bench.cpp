@@ -83,6 +83,32 @@ void FramesAmong(benchmark::State& state) {
     for (auto _ : state) world.Step();
 }
 
+/// Colliders that all overlap, on one object or each on its own, come and go: the frame that they first take part in is
+/// the one that costs.
+template <int COUNT, bool ON_ONE_OBJECT>
+void Opens(benchmark::State& state) {
+    World world;
+    std::string objects;
+    for (int i = 0; i < COUNT; ++i) {
+        const std::string box = fmt::format(R"({{"$type": "BoxCollider", "size": [2, 2, 2], "center": [{}, 0, 0]}})",
+                                            ON_ONE_OBJECT ? float(i) * 1e-3f : 0.0f);
+        if (ON_ONE_OBJECT) {
+            objects += (i ? ", " : "") + box;
+        } else {
+            objects += fmt::format(R"({}{{"position": [{}, 0, 0], "components": [{}]}})", i ? ", " : "",
+                                   float(i) * 1e-3f, box);
+        }
+    }
+    if (ON_ONE_OBJECT) objects = R"({"name": "boxes", "components": [)" + objects + "]}";
+    const std::string parent = ON_ONE_OBJECT ? objects : R"({"name": "boxes", "children": [)" + objects + "]}";
+    for (auto _ : state) {
+        Ref<SceneObject> boxes = world.Add(parent);
+        world.Step(2);
+        Destroy(boxes);
+        world.Step();
+    }
+}
+
 template <int SIDE>
 void Bakes(benchmark::State& state) {
     World world;
@@ -101,6 +127,10 @@ const Figure figures[] = {
     {"Physics: rays among 1,000 colliders / the library's own", Rays, BareRays, 1.5},
     {"Physics: allocations in those rays", RayAllocations, 0},
     {"Physics: a frame with 10,000 still colliders / with 10", FramesAmong<10'000>, FramesAmong<10>, 1.2},
+    {"Physics: a frame with 20,000 colliders on one object / with 10,000", Opens<20'000, true>, Opens<10'000, true>,
+     2.5},
+    {"Physics: a frame with 20,000 overlapping still colliders / with 10,000", Opens<20'000, false>,
+     Opens<10'000, false>, 2.5},
     {"Navigation: baking 300 m square / 150 m square", Bakes<300>, Bakes<150>, 5},
 };
 

@@ -77,10 +77,18 @@ Vector3 Transform::PointToLocal(Vector3 world) const {
 
 void Transform::Watch(PoseWatcher& watcher) {
     Refreshed();
+    watcher.place = watchers.size();
     watchers.push_back(&watcher);
 }
 
-void Transform::Unwatch(PoseWatcher& watcher) { std::erase(watchers, &watcher); }
+void Transform::Unwatch(PoseWatcher& watcher) {
+    if (watcher.place >= watchers.size() || watchers[watcher.place] != &watcher) return;
+    watchers[watcher.place] = nullptr;
+    if (++gaps * 2 <= watchers.size()) return;
+    std::erase(watchers, nullptr);
+    gaps = 0;
+    for (std::size_t i = 0; i < watchers.size(); ++i) watchers[i]->place = i;
+}
 
 void Transform::Describe(Fields& fields) {
     fields("localPosition", localPosition);
@@ -103,7 +111,9 @@ void Transform::Refresh() const {
 
 void Transform::Invalidate() {
     if (std::exchange(stale, true)) return;
-    for (PoseWatcher* watcher : watchers) watcher->PoseChanged();
+    for (PoseWatcher* watcher : watchers) {
+        if (watcher) watcher->PoseChanged();
+    }
     for (const auto& child : object->children) child->transform->Invalidate();
 }
 

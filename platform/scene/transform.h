@@ -17,6 +17,12 @@ public:
 
 protected:
     ~PoseWatcher() = default;
+
+private:
+    friend class Transform;
+
+    /// Its place among the transform's watchers.
+    std::size_t place = 0;
 };
 
 /// Where a scene object is. Every object has one. A value that is not finite is refused with a logged error.
@@ -56,7 +62,8 @@ public:
     /// Differs from any earlier answer if the world pose has changed since.
     std::uint32_t Version() const { return Refreshed().version; }
 
-    /// A watcher must `Unwatch` before it goes; a component does so in `Disabled()`.
+    /// A watcher watches one transform at a time, and must `Unwatch` before it goes; a component does so in
+    /// `Disabled()`.
     void Watch(PoseWatcher& watcher);
     void Unwatch(PoseWatcher& watcher);
 
@@ -86,7 +93,9 @@ private:
     mutable std::uint32_t version = 0;
     mutable Quaternion worldRotation;
     mutable Matrix4 worldMatrix;
+    /// In the order they came. Those that have gone leave a gap for a while, so that many can go at little cost.
     std::vector<PoseWatcher*> watchers;
+    std::size_t gaps = 0;
 };
 
 }  // namespace Platform

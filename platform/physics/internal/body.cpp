@@ -39,14 +39,15 @@ void Body::Attach(ColliderProxy& collider) {
 }
 
 void Body::Detach(ColliderProxy& collider) {
-    std::erase(colliders, &collider);
+    // A body that goes lets go of its colliders from the last.
+    const auto found = std::find(colliders.rbegin(), colliders.rend(), &collider);
+    if (found != colliders.rend()) colliders.erase(std::next(found).base());
     stale = true;
 }
 
 void Body::NoticeMove(const ColliderProxy& collider) {
-    if (stale) return;
-    const auto part = std::ranges::find(parts, &collider, &Part::collider);
-    if (part == parts.end()) return;
+    if (stale || collider.part >= parts.size() || parts[collider.part].collider != &collider) return;
+    const Part* part = &parts[collider.part];
     const Pose inBody = Pose::Of(owner->GetTransform()).ToLocal(collider.pose);
     stale = Differ(inBody.position, part->inBody.position) || Differ(inBody.rotation, part->inBody.rotation);
 }
@@ -82,8 +83,9 @@ void Body::GatherParts() {
     layers = meets = {};
     Vector3 moment;
     float volume = 0;
-    for (const ColliderProxy* collider : colliders) {
+    for (ColliderProxy* collider : colliders) {
         if (!collider->IsSolid()) continue;
+        collider->part = parts.size();
         const Part& part = parts.emplace_back(Part{collider, collider->shape, frame.ToLocal(collider->pose)});
         const Vector3 size = part.shape->bounds.Size();
         moment += part.inBody.ToWorld(part.shape->bounds.Center()) * (size.x * size.y * size.z);

@@ -20,6 +20,7 @@ ColliderProxy::ColliderProxy(Collider& collider)
 
 void ColliderProxy::Invalidate(Staleness what) {
     stale |= what;
+    if (what & ROLE) PhysicsWorld::Current().RolesChanged();
     if (IsEnabled()) PhysicsWorld::Current().RefreshLater(*this);
 }
 
@@ -35,7 +36,7 @@ bool ColliderProxy::Refresh() {
         meets = ProjectSettings::Current().LayersThatMeet(layer);
         isTrigger = collider->isTrigger;
         blocks = collider->Blocks();
-        JoinBody(shape ? Body::Of(collider->AttachedBody()) : nullptr);
+        JoinBody(shape ? PhysicsWorld::Current().BodyOf(*collider) : nullptr);
     }
     stale = 0;
     if (!shape) return true;

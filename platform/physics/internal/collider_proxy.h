@@ -47,9 +47,14 @@ public:
     LayerMask meets;
     bool isTrigger = false, blocks = false;
     Body* body = nullptr;
+    /// Where it is among its body's solid parts, if it is one of them.
+    std::size_t part = 0;
 
-    /// Its place in the `ColliderTree`.
+    /// Its place in the `ColliderTree` of all.
     btDbvtNode* leaf = nullptr;
+    /// Its place among those of its kind that may report an overlap, and which kind that is; -1 for none.
+    btDbvtNode* touchLeaf = nullptr;
+    int touchKind = -1;
     /// Whether it is on the world's lists of those to refresh, and of those changed since the last step.
     bool awaitsRefresh = false, changed = false;
 

@@ -59,33 +59,43 @@ private:
 }  // namespace
 
 void ColliderTree::Place(ColliderProxy& proxy) {
+    btDbvtNode*& leaf = proxy.*leafOf;
     btDbvtVolume roomy = VolumeOf(proxy.bounds.Grown(LEAF_MARGIN));
-    if (!proxy.leaf) {
-        proxy.leaf = tree.insert(roomy, &proxy);
+    if (!leaf) {
+        added.Add(leaf, roomy, &proxy);
         ++addedSinceRebuild;
-    } else if (!proxy.leaf->volume.Contain(VolumeOf(proxy.bounds))) {
-        tree.update(proxy.leaf, roomy);
+    } else if (!leaf->volume.Contain(VolumeOf(proxy.bounds))) {
+        LeafBatch::IsWaiting(leaf) ? void(leaf->volume = roomy) : tree.update(leaf, roomy);
     }
 }
 
 void ColliderTree::Remove(ColliderProxy& proxy) {
-    if (proxy.leaf) tree.remove(std::exchange(proxy.leaf, nullptr));
+    btDbvtNode*& leaf = proxy.*leafOf;
+    if (LeafBatch::IsWaiting(leaf)) return added.Drop(leaf);
+    if (leaf) tree.remove(std::exchange(leaf, nullptr));
 }
 
 void ColliderTree::Rebalance() {
-    if (addedSinceRebuild < std::max(FEWEST_FOR_REBUILD, tree.m_leaves / 2)) return;
-    tree.optimizeTopDown(SMALL_GROUP);
-    addedSinceRebuild = 0;
+    const int leaves = tree.m_leaves + int(added.Size());
+    const bool rebuild = addedSinceRebuild >= std::max(FEWEST_FOR_REBUILD, leaves / 2);
+    if (!added.IsEmpty()) {
+        added.PlantIn(tree, rebuild, SMALL_GROUP);
+    } else if (rebuild) {
+        tree.optimizeTopDown(SMALL_GROUP);
+    }
+    if (rebuild) addedSinceRebuild = 0;
 }
 
 void ColliderTree::ForEachIn(const BoundingBox& bounds, FunctionRef<void(const ColliderProxy&)> visit) const {
-    if (tree.m_root) VisitIn(*tree.m_root, VolumeOf(bounds), visit);
+    const btDbvtVolume volume = VolumeOf(bounds);
+    if (tree.m_root) VisitIn(*tree.m_root, volume, visit);
+    added.ForEach([&](const btDbvtNode& leaf) { VisitIn(leaf, volume, visit); });
 }
 
 void ColliderTree::ForEachAlong(const Ray& ray, Vector3 halfSize, float reach, CastVisitor visit) const {
-    if (!tree.m_root) return;
     CastDescent descent(ray, halfSize, reach, visit);
-    descent.Enter(*tree.m_root, descent.DistanceTo(*tree.m_root));
+    if (tree.m_root) descent.Enter(*tree.m_root, descent.DistanceTo(*tree.m_root));
+    added.ForEach([&](const btDbvtNode& leaf) { descent.Enter(leaf, descent.DistanceTo(leaf)); });
 }
 
 std::optional<Obstacle> ColliderTree::Sweep(const Capsule& probe, Vector3 direction, float reach, Test wanted) const {

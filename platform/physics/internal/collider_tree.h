@@ -3,6 +3,7 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include "platform/physics/internal/collider_proxy.h"
+#include "platform/physics/internal/leaf_batch.h"
 
 namespace Platform::Physics {
 
@@ -15,14 +16,19 @@ struct Obstacle {
 /// Every collider that has a shape, sorted by where it is. A visitor must not change it.
 class ColliderTree {
 public:
+    /// Each tree that a collider is in keeps its place there in a field of its own.
+    using Leaf = btDbvtNode* ColliderProxy::*;
+
+    explicit ColliderTree(Leaf leaf = &ColliderProxy::leaf) : leafOf(leaf) {}
+
     using Test = FunctionRef<bool(const ColliderProxy&)>;
     /// It may shorten `reach`, which spares it what lies beyond.
     using CastVisitor = FunctionRef<void(const ColliderProxy&, float& reach)>;
 
-    /// Adds it, or follows it to its new bounds.
+    /// Adds it, or follows it to its new bounds. One that is new waits beside the tree until `Rebalance`.
     void Place(ColliderProxy& proxy);
     void Remove(ColliderProxy& proxy);
-    /// Rebuilds the tree if much has been added, as by a scene that has loaded.
+    /// Puts in those that wait, and rebuilds the tree if much has been added, as by a scene that has loaded.
     void Rebalance();
 
     void ForEachIn(const BoundingBox& bounds, FunctionRef<void(const ColliderProxy&)> visit) const;
@@ -33,6 +39,8 @@ public:
 
 private:
     btDbvt tree;
+    LeafBatch added;
+    Leaf leafOf;
     int addedSinceRebuild = 0;
 };
 

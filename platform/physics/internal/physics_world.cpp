@@ -31,6 +31,7 @@ void PhysicsWorld::Remove(ColliderProxy& collider) {
     collider.collider->GetTransform().Unwatch(collider);
     collider.JoinBody(nullptr);
     tree.Remove(collider);
+    SortForTouches(collider);
     simulation.UpdateScenery(collider);
     if (std::exchange(collider.awaitsRefresh, false)) std::erase(stale, &collider);
     if (std::exchange(collider.changed, false)) std::erase(changedSinceStep, &collider);
@@ -47,10 +48,22 @@ void PhysicsWorld::RefreshColliders() {
         collider.awaitsRefresh = false;
         if (!collider.Refresh()) continue;
         collider.shape ? tree.Place(collider) : tree.Remove(collider);
+        SortForTouches(collider);
         if (!std::exchange(collider.changed, true)) changedSinceStep.push_back(&collider);
     }
     stale.clear();
     tree.Rebalance();
+    for (ColliderTree& kind : touchers) kind.Rebalance();
+}
+
+void PhysicsWorld::SortForTouches(ColliderProxy& collider) {
+    int kind = -1;
+    if (collider.IsPlaced() && (collider.isTrigger || CanMove(collider))) {
+        kind = !CanMove(collider) ? STILL_TRIGGER : collider.isTrigger ? MOVING_TRIGGER : MOVING_SOLID;
+    }
+    if (kind != collider.touchKind && collider.touchKind >= 0) touchers[collider.touchKind].Remove(collider);
+    collider.touchKind = kind;
+    if (kind >= 0) touchers[kind].Place(collider);
 }
 
 const ColliderTree& PhysicsWorld::Colliders() {
@@ -58,7 +71,16 @@ const ColliderTree& PhysicsWorld::Colliders() {
     return tree;
 }
 
+Body* PhysicsWorld::BodyOf(const Collider& collider) {
+    const SceneObject* owner = &collider.Owner();
+    if (lastBody.owner != owner || lastBody.roleChanges != roleChanges) {
+        lastBody = {owner, Body::Of(collider.AttachedBody()), roleChanges};
+    }
+    return lastBody.body;
+}
+
 void PhysicsWorld::Add(Body& body) {
+    RolesChanged();
     body.serial = ++lastSerial;
     simulation.Add(body);
     body.owner->Owner().FindInTree(Inactive::Skip, [](SceneObject& object) {
@@ -70,6 +92,7 @@ void PhysicsWorld::Add(Body& body) {
 }
 
 void PhysicsWorld::Remove(Body& body) {
+    RolesChanged();
     simulation.Remove(body);
     while (!body.Colliders().empty()) {
         ColliderProxy& collider = *body.Colliders().back();
@@ -105,13 +128,27 @@ void PhysicsWorld::FindVolumeTouches() {
     for (const Touch& touch : volumes.Previous()) {
         if (isAsItWas(touch.contact.own) && isAsItWas(touch.contact.other)) volumes.Add(touch);
     }
+    // A report needs a trigger and a collider that moves, so each kind looks only among those that make up for what
+    // it lacks. Only a moving trigger may be reported with anything.
+    static constexpr std::array<std::initializer_list<TouchKind>, TOUCH_KINDS + 1> PARTNERS{{
+        {MOVING_SOLID, MOVING_TRIGGER},
+        {STILL_TRIGGER, MOVING_TRIGGER},
+        {},
+        {MOVING_TRIGGER},
+    }};
     for (const ColliderProxy* collider : changedSinceStep) {
         if (!collider->IsPlaced()) continue;
-        tree.ForEachIn(collider->bounds, [&](const ColliderProxy& other) {
+        const auto test = [&](const ColliderProxy& other) {
             const bool othersTurn = other.changed && other.serial < collider->serial;
             if (othersTurn || !ReportsOverlap(*collider, other)) return;
             if (simulation.Overlap(*collider, other)) volumes.Add({*collider, other});
-        });
+        };
+        if (collider->touchKind == MOVING_TRIGGER) {
+            tree.ForEachIn(collider->bounds, test);
+            continue;
+        }
+        const int kind = collider->touchKind < 0 ? TOUCH_KINDS : collider->touchKind;
+        for (const TouchKind partners : PARTNERS[kind]) touchers[partners].ForEachIn(collider->bounds, test);
     }
 }
 

@@ -24,18 +24,37 @@ public:
     void Add(Body& body);
     void Remove(Body& body);
     void Refresh(Body& body);
+    /// That of the `Rigidbody` a collider is part of, or null. Many colliders on one object often ask in a row.
+    Body* BodyOf(const Collider& collider);
+    /// Something may have changed which body a collider is part of.
+    void RolesChanged() { ++roleChanges; }
 
     void Step(float seconds);
 
     Simulation simulation;
 
 private:
+    /// Those that can take part in an overlap that is reported: a trigger or a collider that moves, or both.
+    enum TouchKind { STILL_TRIGGER, MOVING_SOLID, MOVING_TRIGGER, TOUCH_KINDS };
+
+    void SortForTouches(ColliderProxy& collider);
     void FindVolumeTouches();
 
     ColliderTree tree;
+    /// By kind, so that a collider looks only among those that it can be reported with.
+    std::array<ColliderTree, TOUCH_KINDS> touchers{ColliderTree(&ColliderProxy::touchLeaf),
+                                                   ColliderTree(&ColliderProxy::touchLeaf),
+                                                   ColliderTree(&ColliderProxy::touchLeaf)};
     std::vector<ColliderProxy*> stale, changedSinceStep;
     TouchLog volumes{TouchLog::Kind::Volume}, contacts{TouchLog::Kind::Contact};
     std::int64_t lastSerial = 0;
+    std::uint64_t roleChanges = 0;
+    /// The last answer of `BodyOf`, good until roles change.
+    struct {
+        const SceneObject* owner = nullptr;
+        Body* body = nullptr;
+        std::uint64_t roleChanges = 0;
+    } lastBody;
 };
 
 }  // namespace Platform::Physics

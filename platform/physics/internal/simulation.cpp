@@ -2,9 +2,12 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <span>
+
 #include "platform/content/project_settings.h"
 #include "platform/physics/internal/bullet_maths.h"
 #include "platform/physics/internal/ground_contacts.h"
+#include "platform/physics/internal/leaf_batch.h"
 
 namespace Platform::Physics {
 namespace {
@@ -34,10 +37,75 @@ struct Dispatcher final : btCollisionDispatcher {
     }
 };
 
-struct Waker final : btBroadphaseAabbCallback {
-    bool process(const btBroadphaseProxy* handle) override {
-        static_cast<btCollisionObject*>(handle->m_clientObject)->activate();
-        return true;
+/// Keeps scenery in the fixed tree from the start, where it is never paired with other scenery: many colliders that
+/// overlap where they stand would otherwise be paired off with each other, each pair only to be refused. New scenery
+/// waits beside the tree until `PlantScenery`.
+struct Broadphase final : btDbvtBroadphase {
+    using Handle = btDbvtProxy;
+
+    /// As the stock tree makes one, less the search for what it overlaps.
+    Handle* EnterScenery(const BoundingBox& bounds, btCollisionObject& object, int group, int mask,
+                         std::span<Body* const> bodies) {
+        auto* handle = new (btAlignedAlloc(sizeof(Handle), 16))
+            Handle(ToBullet(bounds.min), ToBullet(bounds.max), &object, group, mask);
+        handle->m_uniqueId = ++m_gid;
+        handle->stage = STAGECOUNT;
+        List(*handle);
+        added.Add(handle->leaf, btDbvtVolume::FromMM(handle->m_aabbMin, handle->m_aabbMax), handle);
+        MeetBodies(*handle, bodies);
+        return handle;
+    }
+
+    void MoveScenery(Handle& handle, const BoundingBox& bounds, std::span<Body* const> bodies) {
+        handle.m_aabbMin = ToBullet(bounds.min);
+        handle.m_aabbMax = ToBullet(bounds.max);
+        btDbvtVolume volume = btDbvtVolume::FromMM(handle.m_aabbMin, handle.m_aabbMax);
+        LeafBatch::IsWaiting(handle.leaf) ? void(handle.leaf->volume = volume)
+                                          : m_sets[FIXED_SET].update(handle.leaf, volume);
+        // Pairs that it has left are dropped in the next clean-up.
+        m_needcleanup = true;
+        MeetBodies(handle, bodies);
+    }
+
+    void PlantScenery() {
+        if (added.IsEmpty()) return;
+        btDbvt& fixed = m_sets[FIXED_SET];
+        const int count = int(added.Size());
+        const bool rebuild = count >= std::max(FEWEST_FOR_REBUILD, (fixed.m_leaves + count) / 2);
+        added.PlantIn(fixed, rebuild, SMALL_GROUP);
+        // As after the stock tree has moved proxies to this set, it goes on to tidy it a little each step.
+        if (!rebuild) m_fixedleft = fixed.m_leaves;
+    }
+
+    /// Activates what may be near `bounds`. Only a body can wake.
+    static void WakeAround(const btDbvtVolume& bounds, std::span<Body* const> bodies) {
+        for (Body* body : bodies) {
+            const auto* handle = static_cast<const Handle*>(body->solver.getBroadphaseHandle());
+            if (handle && Intersect(handle->leaf->volume, bounds)) body->solver.activate();
+        }
+    }
+
+private:
+    /// As the stock tree pairs a new proxy with those that it overlaps, but only with bodies.
+    void MeetBodies(Handle& scenery, std::span<Body* const> bodies) {
+        for (Body* body : bodies) {
+            auto* handle = static_cast<Handle*>(body->solver.getBroadphaseHandle());
+            if (!handle || !Intersect(handle->leaf->volume, scenery.leaf->volume)) continue;
+            m_paircache->addOverlappingPair(&scenery, handle);
+            ++m_newpairs;
+        }
+    }
+
+    static constexpr int FEWEST_FOR_REBUILD = 32, SMALL_GROUP = 8;
+
+    LeafBatch added;
+
+    void List(Handle& handle) {
+        Handle*& first = m_stageRoots[handle.stage];
+        handle.links[0] = nullptr;
+        handle.links[1] = first;
+        if (first) first->links[0] = &handle;
+        first = &handle;
     }
 };
 
@@ -87,7 +155,7 @@ struct Simulation::Solver {
     LayerFilter filter;
     btDefaultCollisionConfiguration configuration{SmallPools()};
     Dispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    Broadphase broadphase;
     btSequentialImpulseConstraintSolver constraints;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &constraints, &configuration};
 };
@@ -104,8 +172,7 @@ void Simulation::SetGravity(Vector3 newGravity) {
 void Simulation::WakeAround(const btBroadphaseProxy& handle) {
     if (dynamicBodies.empty()) return;
     const btVector3 margin = ToBullet(Vector3(WAKING_MARGIN));
-    Waker waker;
-    solver->broadphase.aabbTest(handle.m_aabbMin - margin, handle.m_aabbMax + margin, waker);
+    Broadphase::WakeAround(btDbvtVolume::FromMM(handle.m_aabbMin - margin, handle.m_aabbMax + margin), bodies);
 }
 
 // Scenery is entered in the broad phase alone. The solver walks its own list of objects several times a step, and what
@@ -118,6 +185,7 @@ void Simulation::UpdateScenery(ColliderProxy& collider) {
     btBroadphaseProxy* handle = object.getBroadphaseHandle();
     if (handle) WakeAround(*handle);
     if (handle && (!wanted || shape != collider.shape || handle->m_collisionFilterGroup != group)) {
+        solver->broadphase.PlantScenery();
         solver->broadphase.destroyProxy(std::exchange(handle, nullptr), &solver->dispatcher);
         object.setBroadphaseHandle(nullptr);
     }
@@ -127,16 +195,14 @@ void Simulation::UpdateScenery(ColliderProxy& collider) {
     const BoundingBox bounds = collider.bounds.Grown(gContactBreakingThreshold);
     object.setWorldTransform(ToBullet(collider.pose));
     if (handle) {
-        solver->broadphase.setAabb(handle, ToBullet(bounds.min), ToBullet(bounds.max), &solver->dispatcher);
+        solver->broadphase.MoveScenery(*static_cast<Broadphase::Handle*>(handle), bounds, bodies);
     } else {
         object.setCollisionShape(&shape->ForSolver());
         object.setUserPointer(&collider);
         object.setFriction(SURFACE_FRICTION);
         object.forceActivationState(ISLAND_SLEEPING);
         if (shape->ForSolver().isConcave()) PushOutOfGroundUpward(object);
-        handle = solver->broadphase.createProxy(ToBullet(bounds.min), ToBullet(bounds.max),
-                                                shape->ForSolver().getShapeType(), &object, group,
-                                                int(collider.meets.bits), &solver->dispatcher);
+        handle = solver->broadphase.EnterScenery(bounds, object, group, int(collider.meets.bits), bodies);
         object.setBroadphaseHandle(handle);
     }
     WakeAround(*handle);
@@ -218,6 +284,7 @@ void Simulation::TieLinks() {
 }
 
 void Simulation::Step(float seconds, const ColliderTree& colliders, TouchLog& contacts) {
+    solver->broadphase.PlantScenery();
     for (Body* body : bodies) Refresh(*body);
     if (std::exchange(unsorted, false)) SortBodies();
     if (std::exchange(untied, false)) TieLinks();
