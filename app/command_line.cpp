@@ -15,14 +15,20 @@ namespace {
 
 using namespace Platform;
 
-constexpr int LONGEST_SIDE = 16384;
+/// The largest screens there are, either way up. A window past them costs memory and time and shows nothing more.
+constexpr int LONGEST_SIDE = 7680, SHORTEST_SIDE = 4320;
 
 void ReadSize(std::string_view text, EngineOptions& options) {
     const std::size_t cross = text.find('x');
     options.width = ParseInt(text.substr(0, cross)).value_or(0);
     options.height = cross == text.npos ? 0 : ParseInt(text.substr(cross + 1)).value_or(0);
-    if (std::min(options.width, options.height) < 1 || std::max(options.width, options.height) > LONGEST_SIDE) {
-        throw Error(fmt::format("--size: expected WxH, such as 1280x720, found \"{}\"", text));
+    if (std::min(options.width, options.height) < 1) {
+        throw Error(fmt::format("--size: expected WxH, such as 1280x720, found \"{}\"", Abridged(text)));
+    }
+    if (std::max(options.width, options.height) > LONGEST_SIDE ||
+        std::min(options.width, options.height) > SHORTEST_SIDE) {
+        throw Error(fmt::format("--size: a window can be at most {0}x{1} or {1}x{0}, found \"{2}\"", LONGEST_SIDE,
+                                SHORTEST_SIDE, Abridged(text)));
     }
 }
 

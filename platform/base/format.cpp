@@ -169,7 +169,8 @@ std::string FormatNumber(std::int64_t value, std::string_view pattern) {
     return WriteNumber(Decimal(value), pattern, std::numeric_limits<std::int64_t>::digits10 + 1);
 }
 
-std::string FormatText(std::string_view pattern, std::initializer_list<FormatArgument> arguments) {
+std::string FormatText(std::string_view pattern, std::initializer_list<FormatArgument> arguments,
+                       std::string_view where) {
     std::string text;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char letter = pattern[i];
@@ -187,7 +188,8 @@ std::string FormatText(std::string_view pattern, std::initializer_list<FormatArg
         // A pattern that repeats a long value would otherwise take memory out of all proportion to itself.
         if (text.size() > MOST_FORMATTED_BYTES) {
             Log::Warning(
-                fmt::format("What \"{:.40}\" gives is cut to its first {} bytes", pattern, MOST_FORMATTED_BYTES));
+                fmt::format("What \"{:.40}\" gives is cut to its first {} bytes", pattern, MOST_FORMATTED_BYTES),
+                where);
             text.resize(CutToBytes(text, MOST_FORMATTED_BYTES).size());
             break;
         }

@@ -32,7 +32,9 @@ using FormatArgument = std::variant<std::int64_t, float, std::string_view>;
 /// Past this, a formatted text is cut short, with a warning.
 constexpr std::size_t MOST_FORMATTED_BYTES = 100'000;
 
-/// Fills "{0}", "{1:D2}" and "{0,6:0.0}" from `arguments`; "{{" and "}}" are braces. Throws `FormatError`.
-std::string FormatText(std::string_view pattern, std::initializer_list<FormatArgument> arguments);
+/// Fills "{0}", "{1:D2}" and "{0,6:0.0}" from `arguments`; "{{" and "}}" are braces. Throws `FormatError`. A text
+/// that is cut short is logged as at `where`, the path of the object that formats it.
+std::string FormatText(std::string_view pattern, std::initializer_list<FormatArgument> arguments,
+                       std::string_view where = {});
 
 }  // namespace Platform

@@ -133,6 +133,10 @@ std::string_view CutToBytes(std::string_view text, std::size_t mostBytes) {
     return text.substr(0, end);
 }
 
+std::string Abridged(std::string_view text, std::size_t mostBytes) {
+    return text.size() <= mostBytes ? std::string(text) : std::string(CutToBytes(text, mostBytes)) + "...";
+}
+
 void AppendCharacter(std::string& text, char32_t character) {
     const int following = (character >= 0x80) + (character >= 0x800) + (character >= 0x10000);
     constexpr unsigned LEADS[] = {0x00, 0xC0, 0xE0, 0xF0};

@@ -26,6 +26,10 @@ char32_t TakeCharacter(std::string_view& text);
 void AppendCharacter(std::string& text, char32_t character);
 /// At most `mostBytes` of `text`, without splitting a character.
 std::string_view CutToBytes(std::string_view text, std::size_t mostBytes);
+/// How much of a name, a path or a key a message quotes.
+constexpr std::size_t MOST_QUOTED_BYTES = 200;
+/// All of `text` if it is short enough for a message; otherwise its start and "...".
+std::string Abridged(std::string_view text, std::size_t mostBytes = MOST_QUOTED_BYTES);
 
 /// The whole of `text` as a number; blanks around it and a plus sign are allowed.
 std::optional<float> ParseFloat(std::string_view text);

@@ -177,7 +177,7 @@ Object* ContentReader::Follow(std::string_view reference, TypeTest wanted) {
     Ref<Object> target;
     const IdScope* ids = scope.get();
     if (!reference.starts_with('@') && IsScenePath(path)) {
-        Mistake(fmt::format("{} is a scene, and a scene cannot stand where a {} is expected", Json::Quote(path),
+        Mistake(fmt::format("{} is a scene, and a scene cannot stand where a {} is expected", Json::QuoteName(path),
                             ShortTypeName(*wanted.id)));
         return nullptr;
     }
@@ -185,7 +185,7 @@ Object* ContentReader::Follow(std::string_view reference, TypeTest wanted) {
         const bool wasSound = mistakes.empty();
         const AssetStore::Entry* entry = Acquire(path, *wanted.id);
         if (!entry) {
-            if (wasSound == mistakes.empty()) Mistake(fmt::format("no asset {} can be read", Json::Quote(path)));
+            if (wasSound == mistakes.empty()) Mistake(fmt::format("no asset {} can be read", Json::QuoteName(path)));
             return nullptr;
         }
         target = entry->root;
@@ -195,10 +195,10 @@ Object* ContentReader::Follow(std::string_view reference, TypeTest wanted) {
 
     Object* standIn = target ? target->StandIn(wanted) : nullptr;
     if (!target) {
-        Refused(fmt::format("nothing has the id in {}", Json::Quote(reference)));
+        Refused(fmt::format("nothing has the id in {}", Json::QuoteName(reference)));
     } else if (!standIn) {
         Refused(fmt::format("expected a {}, found the {} {}", ShortTypeName(*wanted.id), target->Type().name,
-                            Json::Quote(reference)));
+                            Json::QuoteName(reference)));
     }
     return standIn;
 }

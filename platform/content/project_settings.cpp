@@ -9,6 +9,7 @@
 #include "platform/base/ordered_map.h"
 #include "platform/content/scenes.h"
 #include "platform/object/fields.h"
+#include "platform/object/json.h"
 #include "platform/object/registry.h"
 
 namespace Platform {
@@ -85,22 +86,23 @@ void ProjectSettings::AfterLoad() {
     std::map<int, std::string_view> named;
     for (const auto& [name, number] : Layer::ProjectLayers()) {
         if (name.empty()) problem("a layer has no name");
-        if (!ALL_LAYERS.Has(number)) problem("the layer \"{}\" is not from 0 to 31", name);
+        if (!ALL_LAYERS.Has(number)) problem("the layer {} is not from 0 to 31", Json::QuoteName(name));
         for (const auto& [builtIn, builtInNumber] : BUILT_IN) {
             if (name == builtIn && number != builtInNumber) {
                 problem("the layer \"{}\" is always {}, and cannot be redefined", builtIn, builtInNumber);
             } else if (name != builtIn && number == builtInNumber) {
-                problem("the layer {} is always \"{}\", and cannot be \"{}\"", builtInNumber, builtIn, name);
+                problem("the layer {} is always \"{}\", and cannot be {}", builtInNumber, builtIn,
+                        Json::QuoteName(name));
             }
         }
         if (const auto [first, isNew] = named.emplace(number, name); !isNew) {
-            problem("the layers \"{}\" and \"{}\" are both {}", first->second, name, number);
+            problem("the layers {} and {} are both {}", Json::QuoteName(first->second), Json::QuoteName(name), number);
         }
     }
     std::set<std::string_view> seenTags;
     for (const std::string& tag : tags) {
         if (tag.empty()) problem("a tag is empty");
-        if (!tag.empty() && !seenTags.insert(tag).second) problem("the tag \"{}\" is repeated", tag);
+        if (!tag.empty() && !seenTags.insert(tag).second) problem("the tag {} is repeated", Json::QuoteName(tag));
     }
     try {
         DefaultQualityLevel();
@@ -125,7 +127,7 @@ void ProjectSettings::AfterLoad() {
         if (name.empty()) {
             problem("/collections/keptScenes/{}: a kept scene needs a name", i);
         } else if (!leadsOut(name) && !Scenes::Exists(name)) {
-            problem("/collections/keptScenes/{}: there is no scene \"{}\" to keep open", i, name);
+            problem("/collections/keptScenes/{}: there is no scene {} to keep open", i, Json::QuoteName(name));
         }
     }
     // What the other parts of the platform do with the names that the project gives them.
@@ -137,8 +139,14 @@ void ProjectSettings::AfterLoad() {
         }
     }
     if (!firstScene.empty() && !leadsOut(firstScene) && !Scenes::Exists(firstScene))
-        problem("there is no scene \"{}\" to open first", firstScene);
-    if (!problems.empty()) throw ContentError(fmt::format("{}", fmt::join(problems, "; ")));
+        problem("there is no scene {} to open first", Json::QuoteName(firstScene));
+    if (problems.empty()) return;
+    // A file that is wrong throughout is told of by its first few mistakes.
+    constexpr std::size_t MOST_TOLD = 20;
+    std::string told =
+        fmt::format("{}", fmt::join(problems.begin(), problems.begin() + std::min(problems.size(), MOST_TOLD), "; "));
+    if (problems.size() > MOST_TOLD) told += fmt::format("; and {} more", problems.size() - MOST_TOLD);
+    throw ContentError(told);
 }
 
 }  // namespace Platform

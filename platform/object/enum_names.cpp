@@ -1,5 +1,7 @@
 #include "platform/object/enum_names.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace Platform {
@@ -22,16 +24,25 @@ std::optional<int> EnumNames::Find(std::string_view name) const {
     return first + int(found - names.begin());
 }
 
-bool EnumNames::Has(int number) const {
-    if (!isBitSet) return !NameOf(number).empty();
+unsigned EnumNames::Bits() const {
     unsigned bits = 0;
     for (std::size_t i = 0; i < names.size(); ++i) bits |= names[i].empty() ? 0u : unsigned(first + int(i));
-    return (unsigned(number) & ~bits) == 0;
+    return bits;
+}
+
+bool EnumNames::Has(int number) const {
+    if (!isBitSet) return !NameOf(number).empty();
+    return (unsigned(number) & ~Bits()) == 0;
 }
 
 std::string_view EnumNames::NameOf(int number) const {
     const std::size_t index = std::size_t(number) - std::size_t(first);
     return index < names.size() ? names[index] : "";
+}
+
+std::string EnumNames::Expected() const {
+    if (!isBitSet) return "one of " + List();
+    return fmt::format("one of {}, or a number made of their bits, as {} is of all of them", List(), Bits());
 }
 
 std::string EnumNames::List() const {

@@ -37,8 +37,12 @@ public:
     std::string_view NameOf(int number) const;
     /// "World, Self"; a long list is cut short.
     std::string List() const;
+    /// What a field of this type takes: "one of World, Self", and for a bit set, the numbers made of their bits.
+    std::string Expected() const;
 
 private:
+    unsigned Bits() const;
+
     template <auto... Values>
     static const char* Spell() {
         return __PRETTY_FUNCTION__;

@@ -192,7 +192,7 @@ void FieldReader::ReadEnum(const Json& json, FieldRef field) {
     std::optional<int> number = IsWhole(json) ? int(json.number) : names.Find(json.Text());
     // A number has to be one that has a name, or it would reach code that knows only the named ones.
     if (number && !names.Has(*number)) number.reset();
-    if (!number) return Unexpected(json, "one of " + names.List());
+    if (!number) return Unexpected(json, names.Expected());
     field.type->setNumber(field.address, *number);
 }
 

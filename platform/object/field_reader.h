@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/base/scope_exit.h"
+#include "platform/base/text.h"
 #include "platform/object/fields.h"
 #include "platform/object/json.h"
 
@@ -40,7 +41,9 @@ protected:
     /// Moves `place` into a member or element until the result leaves scope.
     [[nodiscard]] auto At(std::string_view key) {
         const std::size_t length = place.size();
-        place.append("/").append(key);
+        // A message tells where it is; a long key is told by its start.
+        place.append("/").append(CutToBytes(key, MOST_QUOTED_BYTES));
+        if (key.size() > MOST_QUOTED_BYTES) place.append("...");
         return ScopeExit([this, length] { place.resize(length); });
     }
     [[nodiscard]] auto At(std::size_t index) { return At(std::to_string(index)); }

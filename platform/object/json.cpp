@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/base/errors.h"
+#include "platform/base/text.h"
 
 namespace Platform {
 namespace {
@@ -128,6 +129,11 @@ Json Json::Parse(std::string_view source) {
 
 std::string Json::Quote(std::string_view text) {
     return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string Json::QuoteName(std::string_view text) {
+    if (text.size() <= MOST_QUOTED_BYTES) return Quote(text);
+    return fmt::format("{} ({} bytes)", Quote(Abridged(text)), text.size());
 }
 
 Json::Json(Kind kind) : kind(kind) {

@@ -5,6 +5,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -60,14 +61,25 @@ std::optional<float> PixelLength(std::string_view text) {
 }  // namespace
 
 Bitmap Bitmap::FromPng(std::string_view bytes) {
+    constexpr std::string_view SIGNATURE = "\x89PNG\r\n\x1a\n";
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int length = int(std::min<std::size_t>(bytes.size(), INT_MAX));
     // The header comes first, so that a small file cannot ask for gigabytes.
     int width = 0, height = 0;
-    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), int(bytes.size()), &width, &height,
-                               nullptr)) {
+    if (!bytes.starts_with(SIGNATURE) || !stbi_info_from_memory(data, length, &width, &height, nullptr)) {
         throw FormatError("expected a PNG image");
     }
-    CheckSize(width, height);
-    return FromSurface(IMG_LoadPNG_RW(Open(bytes).get()));
+    CheckSize(float(width), float(height));
+    // This decoder tells what is wrong only to us, where another would print it as well.
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
+        stbi_load_from_memory(data, length, &width, &height, nullptr, 4), stbi_image_free);
+    if (!pixels) throw FormatError(fmt::format("the image is damaged ({})", stbi_failure_reason()));
+    Bitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y) {
+        const stbi_uc* row = pixels.get() + std::size_t(height - 1 - y) * width * 4;
+        std::memcpy(static_cast<void*>(&bitmap.At(0, y)), row, std::size_t(width) * sizeof(Color32));
+    }
+    return bitmap;
 }
 
 Bitmap Bitmap::FromSvg(std::string_view text, int width, int height) {

@@ -17,7 +17,7 @@ float Text::LayOut(float pixelsPerUnit) {
     const float density = Clamp(pixelsPerUnit, 1 / size, Font::LARGEST_SIZE / size);
     font = {int(std::lround(size * density)), bold};
     const float width = GetRect().Size().x * density;
-    layout.Set(text, {font, wrap && width > 0 ? width : INFINITE, AlignedPoint().x, lineSpacing});
+    layout.Set(text, {font, wrap && width > 0 ? width : INFINITE, AlignedPoint().x, lineSpacing}, this);
     return density;
 }
 

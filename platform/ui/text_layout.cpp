@@ -4,6 +4,7 @@
 
 #include "platform/base/log.h"
 #include "platform/base/text.h"
+#include "platform/object/object.h"
 
 namespace Platform {
 namespace {
@@ -19,12 +20,13 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 
 }  // namespace
 
-void TextLayout::Set(std::string_view newText, const Style& newStyle) {
+void TextLayout::Set(std::string_view newText, const Style& newStyle, const Object* owner) {
     const std::string_view kept = CutToBytes(newText, MOST_BYTES);
     if (kept == text && newStyle == style) return;
     if (kept.size() < newText.size()) {
         Log::Warning(fmt::format("A text of {} bytes is laid out only as far as its first {}: \"{:.40}...\"",
-                                 newText.size(), kept.size(), kept));
+                                 newText.size(), kept.size(), kept),
+                     owner ? owner->Path() : "");
     }
     text = kept;
     style = newStyle;

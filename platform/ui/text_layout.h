@@ -9,6 +9,8 @@
 
 namespace Platform {
 
+class Object;
+
 /// Breaks text into lines and gives each character its place, in whole pixels.
 class TextLayout {
 public:
@@ -31,8 +33,8 @@ public:
     /// No screen shows more than this; a longer text is cut short, with a warning.
     static constexpr std::size_t MOST_BYTES = 20'000;
 
-    /// Costs next to nothing when neither has changed.
-    void Set(std::string_view newText, const Style& newStyle);
+    /// Costs next to nothing when neither has changed. A text that is cut short is logged, naming `owner`.
+    void Set(std::string_view newText, const Style& newStyle, const Object* owner = nullptr);
 
     /// Every character but the ends of lines.
     std::span<const Placed> Characters() const { return placed; }

@@ -199,6 +199,36 @@ TEST(Program, ABadOptionIsOneLine) {
     }
 }
 
+TEST(Program, AProjectThatIsWrongThroughoutIsToldOfInOneShortLine) {
+    const TemporaryFolder content, data;
+    content.Write("Scenes/Good.json", R"({"objects": []})");
+    std::string layers = fmt::format(R"("{}": 9)", std::string(100'000, 'L'));
+    for (int i = 0; i < 1000; ++i) layers += fmt::format(R"(, "L{}": 9)", i);
+    content.Write("project.json", R"({"layers": {)" + layers + "}}");
+    const Outcome outcome = RunGunship({"--check", "--content", content.Path(), "--data", data.Path()});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.output, HasSubstr(R"(the layers "LLL)"));
+    EXPECT_THAT(outcome.output, HasSubstr("...\" (100000 bytes) and \"L0\" are both 9; "));
+    EXPECT_THAT(outcome.output, HasSubstr("; and 980 more\n"));
+    EXPECT_LT(outcome.output.size(), 10000u);
+}
+
+TEST(Program, AWindowIsNoLargerThanAScreen) {
+    const struct {
+        const char* size;
+        const char* told;
+    } cases[] = {
+        {"--size=16385x16", "at most 7680x4320 or 4320x7680, found \"16385x16\""},
+        {"--size=4321x4321", "at most 7680x4320"},
+        {"--size=16x", "expected WxH"},
+    };
+    for (const auto& [size, told] : cases) {
+        const Outcome outcome = RunGunship({size});
+        EXPECT_EQ(outcome.exitCode, 2) << size;
+        EXPECT_THAT(outcome.output, HasSubstr(told));
+    }
+}
+
 TEST(Program, TheShippedContentHasNoMistakes) {
     const TemporaryFolder data;
     const Outcome outcome = RunGunship({"--check", "--data", data.Path()});

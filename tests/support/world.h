@@ -99,6 +99,16 @@ private:
     std::vector<std::string> errors, warnings, infos;
 };
 
+/// Hears where each warning is logged, which `World` leaves out.
+struct WarningPlaces : Tracked {
+    WarningPlaces() { Log::OnEntry().Add(this, &WarningPlaces::Note); }
+    void Note(const LogEntry& entry) {
+        if (entry.level == LogLevel::Warning) places.emplace_back(entry.where);
+    }
+
+    std::vector<std::string> places;
+};
+
 /// `EXPECT_THAT(position, IsNear(Vector3(1, 2, 3)))`
 template <int N>
 testing::Matcher<glm::vec<N, float>> IsNear(glm::vec<N, float> expected, float tolerance = 1e-3f);

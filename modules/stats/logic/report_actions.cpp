@@ -15,7 +15,8 @@ void ActionDebugAttribute::Perform(Ref<SceneObject> invoker) {
     const Ref<Stats> stats = FindStats(target, invoker);
     if (!stats) return Log::Info("Debug Attribute: No Stats found in target", Path());
     const std::string& name = attribute->attribute.uniqueName;
-    Log::Info(FormatText("Attribute {0}: {1}/{2}", {name, stats->GetAttrValue(name), stats->GetAttrMaxValue(name)}));
+    Log::Info(
+        FormatText("Attribute {0}: {1}/{2}", {name, stats->GetAttrValue(name), stats->GetAttrMaxValue(name)}, Path()));
 }
 
 void ActionDebugStat::Describe(Fields& fields) {
@@ -28,7 +29,7 @@ void ActionDebugStat::Perform(Ref<SceneObject> invoker) {
     const Ref<Stats> stats = FindStats(target, invoker);
     if (!stats) return Log::Info("Debug Stat: No Stats found in target", Path());
     const std::string& name = stat->stat.uniqueName;
-    Log::Info(FormatText("Stat {0}: {1}", {name, stats->GetStat(name)}));
+    Log::Info(FormatText("Stat {0}: {1}", {name, stats->GetStat(name)}, Path()));
 }
 
 void ActionDebugFormula::Describe(Fields& fields) {
@@ -42,7 +43,7 @@ void ActionDebugFormula::Perform(Ref<SceneObject> invoker) {
     if (!formula) return;
     const Ref<Stats> ours = origin.GetComponent<Stats>(invoker);
     const float result = formula->formula.Calculate(initialValue, ours, target.GetComponent<Stats>(invoker));
-    Log::Info(FormatText("Formula {0}: {1}", {formula->Name(), result}));
+    Log::Info(FormatText("Formula {0}: {1}", {formula->Name(), result}, Path()));
 }
 
 void ActionSyncAttrVariable::Describe(Fields& fields) {

@@ -37,7 +37,7 @@ void AttributeUI::UpdateAttrUI(const Stats::EventArgs&) const {
 
     const float current = source->GetAttrValue(name);
     const float maximum = source->GetAttrMaxValue(name);
-    if (value) value->SetText(FormatText(valueFormat, {current, maximum}));
+    if (value) value->SetText(FormatText(valueFormat, {current, maximum}, Path()));
 
     const float ratio = current / maximum;
     const float share = std::isfinite(ratio) ? ratio : 0;

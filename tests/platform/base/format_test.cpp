@@ -45,11 +45,13 @@ TEST(Format, ALongResultIsCutShortWithoutSplittingACharacter) {
     for (int i = 0; i < 1000; ++i) pattern += "{0}x";
     std::string value;
     for (int i = 0; i < 333; ++i) value += "é";
-    const std::string text = FormatText(pattern, {value});
+    const WarningPlaces told;
+    const std::string text = FormatText(pattern, {value}, "Canvas/Health");
     // The last whole character ends one byte short of the bound.
     EXPECT_EQ(text.size(), MOST_FORMATTED_BYTES - 1);
     EXPECT_EQ(text.back(), value.back());
     EXPECT_THAT(world.TakeWarnings(), ElementsAre(HasSubstr("is cut to its first 100000 bytes")));
+    EXPECT_THAT(told.places, ElementsAre("Canvas/Health"));
 }
 
 TEST(DateTime, ReadsWhatItWrites) {

@@ -12,6 +12,16 @@ namespace Testing {
 namespace {
 
 enum class Mood { Calm, Angry = 4 };
+enum class Senses { Sight = 1, Hearing, Smell = 4 };
+
+}  // namespace
+}  // namespace Testing
+
+template <>
+inline constexpr bool Platform::ENUM_IS_BIT_SET<Testing::Senses> = true;
+
+namespace Testing {
+namespace {
 
 class Recipe : public Asset {
 public:
@@ -56,10 +66,12 @@ struct Values {
 class Sample : public Component, public Values {
 public:
     AuthoredEvent<std::string> onSaid;
+    Senses senses = Senses::Sight;
 
     void Describe(Fields& fields) override {
         Values::Describe(fields);
         fields("onSaid", onSaid);
+        fields("senses", senses);
     }
 };
 
@@ -74,11 +86,12 @@ struct Reading : testing::Test {
 TEST_F(Reading, ValuesShortFormsAndRecordsInPlace) {
     world.Add(R"({"components": [{"$type": "Probe", "other": "@late"}]},
         {"name": "it", "tag": "Boss", "layer": "Enemy", "components": [{"$type": "Sample",
-         "mood": "Angry", "where": [1, 2, 3], "tint": "#ff0000", "mask": ["Enemy", "Default"],
+         "mood": "Angry", "senses": 5, "where": [1, 2, 3], "tint": "#ff0000", "mask": ["Enemy", "Default"],
          "curve": [{"time": 1, "value": 4}, {"time": 0, "value": 2}], "recipe": 5, "steps": [{}, {"$id": "late"}]}]})");
     const Sample& sample = world.Get<Sample>("it");
     EXPECT_EQ(sample.waitTime, 3);
     EXPECT_EQ(sample.mood, Mood::Angry);
+    EXPECT_EQ(int(sample.senses), 5);
     EXPECT_EQ(sample.where, Vector3(1, 2, 3));
     EXPECT_EQ(sample.tint, (Color{1, 0, 0, 1}));
     EXPECT_EQ(sample.mask.bits, 513u);
@@ -119,7 +132,8 @@ TEST_F(Reading, EachMistakeNamesItsPlaceAndLoadsNothing) {
     }
     std::filesystem::create_directory(world.content / "Folder.json");
     world.content.Write("Huge.json", "");
-    std::filesystem::resize_file(world.content / "Huge.json", 40 << 20);
+    std::filesystem::resize_file(world.content / "Huge.json", (16 << 20) + 1);
+    const std::string longName(3'000'000, 'n');
     const auto sample = [](std::string fields) { return R"({"components": [{"$type": "Sample", )" + fields + "}]}"; };
     const struct {
         std::string object, error;
@@ -146,10 +160,17 @@ TEST_F(Reading, EachMistakeNamesItsPlaceAndLoadsNothing) {
         {R"({"$template": "Chain0"})",
          R"(Inline.json: /objects/1/$template: templates nest objects more than 64 deep, from "Chain0.json")"},
         {sample(R"("mood": 2)"), "/mood: expected one of Calm, Angry, found 2"},
+        {sample(R"("senses": 8)"),
+         "/senses: expected one of Sight, Hearing, Smell, or a number made of their bits, as 7 is of all of them, "
+         "found 8"},
         {R"({"$template": "Scenes/Home"})", R"(/$template: "Scenes/Home" is a scene, and a scene cannot stand)"},
         {sample(R"("recipe": "Scenes/Home@x")"), "a scene cannot stand where a Recipe is expected"},
         {sample(R"("recipe": "Folder")"), R"("Folder.json" is a folder or something else, not a file)"},
-        {sample(R"("recipe": "Huge")"), R"("Huge.json" has 40 MB, more than the 16 MB)"},
+        {sample(R"("recipe": "Huge")"), R"("Huge.json" has 16777217 bytes, more than the 16777216 bytes (16 MB))"},
+        // A long name is quoted by its start.
+        {R"({"$template": ")" + longName + R"("})", R"(no template "nnn)"},
+        {R"({"components": [{"$type": ")" + longName + R"("}]})", "nnn...\" (3000000 bytes)"},
+        {sample(R"(")" + longName + R"(": 1)"), "nnn...: Sample has no such field"},
         {sample(R"("$comment": 0, "a": 1, "b": 2, "c": 3, "d": 4, "e": 5, "f": 6, "g": 7, "h": 8, "i": 9, "j": 10,
             "k": 11, "l": 12, "m": 13, "n": 14, "o": 15, "p": 16, "q": 17, "r": 18, "k": 19)"),
          "/k: the key is repeated"},
@@ -157,7 +178,9 @@ TEST_F(Reading, EachMistakeNamesItsPlaceAndLoadsNothing) {
     };
     for (const auto& [object, error] : cases) {
         EXPECT_FALSE(world.Add(R"({"components": [{"$type": "Probe"}]}, )" + object)) << error;
-        EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr(error)));
+        const std::vector<std::string> errors = world.TakeErrors();
+        EXPECT_THAT(errors, ElementsAre(HasSubstr(error)));
+        for (const std::string& told : errors) EXPECT_LT(told.size(), 1000u) << error;
     }
     EXPECT_EQ(Probe::Diary(), "");
 }

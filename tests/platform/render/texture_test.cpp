@@ -26,12 +26,16 @@ TEST(Texture, ImagesLoadUprightAsTexturesOrSprites) {
 TEST(Texture, ADamagedImageIsAnErrorThatNamesTheFile) {
     const WorldOptions::File cases[] = {{"Empty.png", ""},
                                         {"Cut.png", Bitmap(64, 64).ToPng().substr(0, 60)},
+                                        {"Jpeg.png", "\xff\xd8\xff\xe0"},
                                         {"Cut.svg", R"(<svg width="8" height="8"><rect wi)"},
                                         {"Sizeless.svg", "<svg></svg>"},
                                         {"Vast.svg", R"(<svg width="1e9" height="8"></svg>)"}};
     for (const auto& file : cases) {
         World world({.files = {file}});
+        // The message is ours alone: no decoder adds a line of its own.
+        testing::internal::CaptureStderr();
         EXPECT_FALSE(Assets::Load<Texture>(file.path));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << file.path;
         EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr(file.path)));
     }
 }

@@ -99,6 +99,15 @@ TEST(TextLayout, LaysOutOnlySoMuchOfAVeryLongText) {
     EXPECT_EQ(layout.Characters().back().character, U'é');
     EXPECT_THAT(world.TakeWarnings(),
                 ElementsAre(HasSubstr("A text of 20002 bytes is laid out only as far as its first 20000")));
+
+    // A text on a canvas is told of by its object.
+    const WarningPlaces told;
+    world.Add(CanvasOf(Box("Sign", R"({"$type": "Text"})")));
+    world.Get<Text>("Sign").SetText(text);
+    DrawQueue queue;
+    Canvas::DrawAll(queue);
+    EXPECT_THAT(world.TakeWarnings(), ElementsAre(HasSubstr("A text of 20002 bytes")));
+    EXPECT_THAT(told.places, ElementsAre(HasSubstr("/Canvas/Sign")));
 }
 
 TEST(Fonts, HaveInfinityAndChinese) {
