@@ -128,14 +128,6 @@ void PhysicsWorld::FindVolumeTouches() {
     for (const Touch& touch : volumes.Previous()) {
         if (isAsItWas(touch.contact.own) && isAsItWas(touch.contact.other)) volumes.Add(touch);
     }
-    // A report needs a trigger and a collider that moves, so each kind looks only among those that make up for what
-    // it lacks. Only a moving trigger may be reported with anything.
-    static constexpr std::array<std::initializer_list<TouchKind>, TOUCH_KINDS + 1> PARTNERS{{
-        {MOVING_SOLID, MOVING_TRIGGER},
-        {STILL_TRIGGER, MOVING_TRIGGER},
-        {},
-        {MOVING_TRIGGER},
-    }};
     for (const ColliderProxy* collider : changedSinceStep) {
         if (!collider->IsPlaced()) continue;
         const auto test = [&](const ColliderProxy& other) {
@@ -143,12 +135,17 @@ void PhysicsWorld::FindVolumeTouches() {
             if (othersTurn || !ReportsOverlap(*collider, other)) return;
             if (simulation.Overlap(*collider, other)) volumes.Add({*collider, other});
         };
-        if (collider->touchKind == MOVING_TRIGGER) {
-            tree.ForEachIn(collider->bounds, test);
-            continue;
+        // A report needs a trigger and a collider that moves, so each looks only among those that make up for what it
+        // lacks. A moving trigger lacks nothing, and looks among all.
+        const auto lookAmong = [&](std::initializer_list<TouchKind> kinds) {
+            for (const TouchKind kind : kinds) touchers[kind].ForEachIn(collider->bounds, test);
+        };
+        switch (collider->touchKind) {
+            case STILL_TRIGGER: lookAmong({MOVING_SOLID, MOVING_TRIGGER}); break;
+            case MOVING_SOLID: lookAmong({STILL_TRIGGER, MOVING_TRIGGER}); break;
+            case MOVING_TRIGGER: tree.ForEachIn(collider->bounds, test); break;
+            default: lookAmong({MOVING_TRIGGER});
         }
-        const int kind = collider->touchKind < 0 ? TOUCH_KINDS : collider->touchKind;
-        for (const TouchKind partners : PARTNERS[kind]) touchers[partners].ForEachIn(collider->bounds, test);
     }
 }
 

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "platform/physics/notices.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
@@ -174,6 +176,68 @@ TEST(PhysicsNotices, AVolumeHearsOfBodiesAndCharactersButNotOfScenery) {
     volume->GetTransform().SetPosition({9, 0, 0});
     world.Step(2);
     EXPECT_EQ(witness->story, "+ball-ball+hero-hero+hero-hero");
+}
+
+TEST(PhysicsNotices, AnOverlapIsReportedOnlyWithATriggerAndSomethingThatMoves) {
+    const std::map<std::string, std::string> kinds{
+        {"still", R"({"$type": "BoxCollider"})"},
+        {"stillTrigger", R"({"$type": "BoxCollider", "isTrigger": true})"},
+        {"moving", R"({"$type": "BoxCollider"}, {"$type": "Rigidbody", "isKinematic": true})"},
+        {"movingTrigger",
+         R"({"$type": "BoxCollider", "isTrigger": true}, {"$type": "Rigidbody", "isKinematic": true})"},
+    };
+    const struct {
+        const char *a, *b;
+        bool reported;
+    } cases[] = {
+        {"still", "still", false},
+        {"still", "stillTrigger", false},
+        {"still", "moving", false},
+        {"still", "movingTrigger", true},
+        {"stillTrigger", "stillTrigger", false},
+        {"stillTrigger", "moving", true},
+        {"stillTrigger", "movingTrigger", true},
+        {"moving", "moving", false},
+        {"moving", "movingTrigger", true},
+        {"movingTrigger", "movingTrigger", true},
+    };
+    constexpr int CROWD = 50;
+    for (const auto& [a, b, reported] : cases) {
+        World world;
+        // Scenery that overlaps them both, and is reported only with a trigger that moves.
+        for (int i = 0; i < CROWD; ++i) AddBlock(world, {}, Vector3(3));
+        const auto first = AddAt(world, {}, kinds.at(a), "a")->AddComponent<Witness>();
+        const auto second = AddAt(world, RIGHT * 0.5f, kinds.at(b), "b")->AddComponent<Witness>();
+        world.Step(3);
+        const auto heard = [](const Witness& witness, std::string_view name) {
+            return witness.story.find("+" + std::string(name)) != std::string::npos;
+        };
+        EXPECT_EQ(heard(*first, "b"), reported) << a << " and " << b << ": " << first->story;
+        EXPECT_EQ(heard(*second, "a"), reported) << a << " and " << b;
+        const auto blocksHeard = [](const Witness& witness) {
+            int count = 0;
+            for (std::size_t at = witness.story.find("+block"); at != std::string::npos;
+                 at = witness.story.find("+block", at + 1)) {
+                ++count;
+            }
+            return count;
+        };
+        EXPECT_EQ(blocksHeard(*first), std::string_view(a) == "movingTrigger" ? CROWD : 0) << a;
+        EXPECT_EQ(blocksHeard(*second), std::string_view(b) == "movingTrigger" ? CROWD : 0) << b;
+    }
+}
+
+TEST(PhysicsNotices, SceneryThatAppearsUnderASleepingBodyLiftsIt) {
+    World world;
+    AddFloor(world);
+    Rigidbody& crate = AddBody(world, {0, 2, 0}, CRATE, "crate");
+    const auto witness = crate.Owner().AddComponent<Witness>();
+    ASSERT_TRUE(world.StepUntil([&] { return crate.IsSleeping(); }));
+    // Many at once, as a level that opens around it.
+    for (int i = 0; i < 40; ++i) AddBlock(world, {}, {4, 1.6f, 4});
+    world.StepSeconds(2);
+    EXPECT_NEAR(PositionOf(crate).y, 1.3f, 0.05f);
+    EXPECT_THAT(witness->story, HasSubstr("(block"));
 }
 
 TEST(PhysicsNotices, AContactBeginsAndEndsOnce) {
