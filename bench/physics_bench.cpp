@@ -83,8 +83,8 @@ void FramesAmong(benchmark::State& state) {
     for (auto _ : state) world.Step();
 }
 
-/// Colliders that all overlap, on one object or each on its own, come and go: the frame that they first take part in is
-/// the one that costs.
+/// Colliders that all overlap, on one object or each on its own, come and go. The frames that they take part in are
+/// timed, and reading them is not.
 template <int COUNT, bool ON_ONE_OBJECT>
 void Opens(benchmark::State& state) {
     World world;
@@ -102,7 +102,9 @@ void Opens(benchmark::State& state) {
     if (ON_ONE_OBJECT) objects = R"({"name": "boxes", "components": [)" + objects + "]}";
     const std::string parent = ON_ONE_OBJECT ? objects : R"({"name": "boxes", "children": [)" + objects + "]}";
     for (auto _ : state) {
+        state.PauseTiming();
         Ref<SceneObject> boxes = world.Add(parent);
+        state.ResumeTiming();
         world.Step(2);
         Destroy(boxes);
         world.Step();

@@ -57,6 +57,8 @@ public:
     int touchKind = -1;
     /// Whether it is on the world's lists of those to refresh, and of those changed since the last step.
     bool awaitsRefresh = false, changed = false;
+    /// Its places on those lists, while it is on them.
+    std::size_t staleAt = 0, changedAt = 0;
 
     /// Its place in the `Simulation`, while it is solid and has no body.
     struct Scenery {

@@ -33,23 +33,30 @@ void PhysicsWorld::Remove(ColliderProxy& collider) {
     tree.Remove(collider);
     SortForTouches(collider);
     simulation.UpdateScenery(collider);
-    if (std::exchange(collider.awaitsRefresh, false)) std::erase(stale, &collider);
-    if (std::exchange(collider.changed, false)) std::erase(changedSinceStep, &collider);
+    // Each leaves a gap in the lists, so that many may go at once.
+    if (std::exchange(collider.awaitsRefresh, false)) stale[collider.staleAt] = nullptr;
+    if (std::exchange(collider.changed, false)) changedSinceStep[collider.changedAt] = nullptr;
 }
 
 void PhysicsWorld::RefreshLater(ColliderProxy& collider) {
-    if (!std::exchange(collider.awaitsRefresh, true)) stale.push_back(&collider);
+    if (std::exchange(collider.awaitsRefresh, true)) return;
+    collider.staleAt = stale.size();
+    stale.push_back(&collider);
 }
 
 void PhysicsWorld::RefreshColliders() {
     // By index: a bad size is logged, and whoever listens to the log may move things.
     for (std::size_t i = 0; i < stale.size(); ++i) {
+        if (!stale[i]) continue;
         ColliderProxy& collider = *stale[i];
         collider.awaitsRefresh = false;
         if (!collider.Refresh()) continue;
         collider.shape ? tree.Place(collider) : tree.Remove(collider);
         SortForTouches(collider);
-        if (!std::exchange(collider.changed, true)) changedSinceStep.push_back(&collider);
+        if (!std::exchange(collider.changed, true)) {
+            collider.changedAt = changedSinceStep.size();
+            changedSinceStep.push_back(&collider);
+        }
     }
     stale.clear();
     tree.Rebalance();
@@ -108,13 +115,17 @@ void PhysicsWorld::Refresh(Body& body) {
 
 void PhysicsWorld::Step(float seconds) {
     RefreshColliders();
-    for (ColliderProxy* collider : changedSinceStep) simulation.UpdateScenery(*collider);
+    for (ColliderProxy* collider : changedSinceStep) {
+        if (collider) simulation.UpdateScenery(*collider);
+    }
     simulation.Step(seconds, tree, contacts);
 
     // The step moves only colliders that have a body, so the scenery is still as it was entered.
     RefreshColliders();
     FindVolumeTouches();
-    for (ColliderProxy* collider : changedSinceStep) collider->changed = false;
+    for (ColliderProxy* collider : changedSinceStep) {
+        if (collider) collider->changed = false;
+    }
     changedSinceStep.clear();
 
     volumes.Deliver();
@@ -129,7 +140,7 @@ void PhysicsWorld::FindVolumeTouches() {
         if (isAsItWas(touch.contact.own) && isAsItWas(touch.contact.other)) volumes.Add(touch);
     }
     for (const ColliderProxy* collider : changedSinceStep) {
-        if (!collider->IsPlaced()) continue;
+        if (!collider || !collider->IsPlaced()) continue;
         const auto test = [&](const ColliderProxy& other) {
             const bool othersTurn = other.changed && other.serial < collider->serial;
             if (othersTurn || !ReportsOverlap(*collider, other)) return;

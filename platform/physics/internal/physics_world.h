@@ -45,6 +45,7 @@ private:
     std::array<ColliderTree, TOUCH_KINDS> touchers{ColliderTree(&ColliderProxy::touchLeaf),
                                                    ColliderTree(&ColliderProxy::touchLeaf),
                                                    ColliderTree(&ColliderProxy::touchLeaf)};
+    /// In the order they came; one that has been switched off leaves a null.
     std::vector<ColliderProxy*> stale, changedSinceStep;
     TouchLog volumes{TouchLog::Kind::Volume}, contacts{TouchLog::Kind::Contact};
     std::int64_t lastSerial = 0;
