@@ -83,8 +83,8 @@ void FramesAmong(benchmark::State& state) {
     for (auto _ : state) world.Step();
 }
 
-/// Colliders that all overlap, on one object or each on its own, come and go. The frames that they take part in are
-/// timed, and reading them is not.
+/// Colliders that all overlap, on one object or each on its own, come and go. The first two frames that they take part
+/// in are timed, and neither reading them nor taking them apart is.
 template <int COUNT, bool ON_ONE_OBJECT>
 void Opens(benchmark::State& state) {
     World world;
@@ -106,8 +106,10 @@ void Opens(benchmark::State& state) {
         Ref<SceneObject> boxes = world.Add(parent);
         state.ResumeTiming();
         world.Step(2);
+        state.PauseTiming();
         Destroy(boxes);
         world.Step();
+        state.ResumeTiming();
     }
 }
 
