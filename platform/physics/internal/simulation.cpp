@@ -37,6 +37,13 @@ struct Dispatcher final : btCollisionDispatcher {
     }
 };
 
+struct Waker final : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* handle) override {
+        static_cast<btCollisionObject*>(handle->m_clientObject)->activate();
+        return true;
+    }
+};
+
 /// Keeps scenery in the fixed tree from the start, where it is never paired with other scenery: many colliders that
 /// overlap where they stand would otherwise be paired off with each other, each pair only to be refused. New scenery
 /// waits beside the tree until `PlantScenery`.
@@ -77,8 +84,8 @@ struct Broadphase final : btDbvtBroadphase {
         if (!rebuild) m_fixedleft = fixed.m_leaves;
     }
 
-    /// Activates what may be near `bounds`. Only a body can wake.
-    static void WakeAround(const btDbvtVolume& bounds, std::span<Body* const> bodies) {
+    /// Activates the bodies that may be near `bounds`, and spares the scenery there, which cannot wake.
+    static void WakeBodiesAround(const btDbvtVolume& bounds, std::span<Body* const> bodies) {
         for (Body* body : bodies) {
             const auto* handle = static_cast<const Handle*>(body->solver.getBroadphaseHandle());
             if (handle && Intersect(handle->leaf->volume, bounds)) body->solver.activate();
@@ -172,7 +179,14 @@ void Simulation::SetGravity(Vector3 newGravity) {
 void Simulation::WakeAround(const btBroadphaseProxy& handle) {
     if (dynamicBodies.empty()) return;
     const btVector3 margin = ToBullet(Vector3(WAKING_MARGIN));
-    Broadphase::WakeAround(btDbvtVolume::FromMM(handle.m_aabbMin - margin, handle.m_aabbMax + margin), bodies);
+    const btVector3 min = handle.m_aabbMin - margin, max = handle.m_aabbMax + margin;
+    // Scenery may stand among much more scenery than there are bodies; a body that goes seldom does.
+    if (Body::Of(*static_cast<const btCollisionObject*>(handle.m_clientObject))) {
+        Waker waker;
+        solver->broadphase.aabbTest(min, max, waker);
+    } else {
+        Broadphase::WakeBodiesAround(btDbvtVolume::FromMM(min, max), bodies);
+    }
 }
 
 // Scenery is entered in the broad phase alone. The solver walks its own list of objects several times a step, and what
