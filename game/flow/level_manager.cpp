@@ -65,6 +65,7 @@ void LevelManager::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
     methods("GetCurrentLevelIndex", this, &LevelManager::GetCurrentLevelIndex);
     methods("JumpCurrentLevel", this, &LevelManager::JumpCurrentLevel);
+    methods("PassCurrentLevel", this, &LevelManager::PassCurrentLevel);
 }
 
 }  // namespace Gunship

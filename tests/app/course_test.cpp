@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <sstream>
 
 #include "game/flow/game_manager.h"
@@ -129,6 +130,51 @@ TEST_F(Course, TheFirstLevelIsWonWithAllFourWeaponsAndStaysWon) {
     world.Restart();
     ASSERT_TRUE(pilot.Reaches("Title"));
     EXPECT_EQ(pilot.Reads("Level"), "LV.2");
+}
+
+// A fresh data folder each time: a level won counts at once, and only once, whichever way it is left.
+TEST_F(Course, AWinCountsAtOnceHoweverTheLevelIsLeftAndALossDoesNot) {
+    const struct {
+        const char* leaving;
+        bool win;
+        int stored;
+    } cases[] = {
+        {"Victory title", true, 1}, {"Next level", true, 1}, {"quitting", true, 1}, {"Defeat title", false, 0}};
+    for (const auto& [leaving, win, stored] : cases) {
+        world.Restart([&] {
+            for (const auto& entry : std::filesystem::directory_iterator(world.data.Path())) remove_all(entry.path());
+        });
+        ASSERT_TRUE(pilot.Reaches("Title"));
+        EXPECT_EQ(pilot.Reads("Level"), "LV.1") << leaving;
+        pilot.Press("gameStartBtn");
+        ASSERT_TRUE(pilot.Reaches("Outpost"));
+        if (win) {
+            ASSERT_TRUE(pilot.FightToTheEnd());
+            ASSERT_TRUE(pilot.Sees("Victory")) << leaving;
+        } else {
+            ASSERT_TRUE(pilot.Fight([&] { return pilot.SeesAnEnding(); }, {"Hostage"}, 30));
+            ASSERT_TRUE(pilot.Sees("Defeat")) << leaving;
+        }
+        world.StepSeconds(2);
+        EXPECT_EQ(Preferences::GetInt("CurrentLevel"), stored) << leaving << ": stored as soon as it ends";
+
+        if (std::string_view(leaving) == "quitting") {
+            world.Restart();
+        } else if (std::string_view(leaving) == "Next level") {
+            pilot.Press(leaving);
+            ASSERT_TRUE(pilot.Reaches("Harbour"));
+            EXPECT_EQ(pilot.Reads("Level number"), "LV.2");
+            pilot.Press("Pause");
+            pilot.Press("Backhome_Btn");
+        } else {
+            pilot.Press(leaving);
+        }
+        ASSERT_TRUE(pilot.Reaches("Title"));
+        EXPECT_EQ(Preferences::GetInt("CurrentLevel"), stored) << leaving;
+        EXPECT_EQ(pilot.Reads("Level"), fmt::format("LV.{}", stored + 1)) << leaving;
+        pilot.Press("gameStartBtn");
+        EXPECT_TRUE(pilot.Reaches(stored == 1 ? "Harbour" : "Outpost")) << leaving;
+    }
 }
 
 TEST_F(Course, AllThreeLevelsAreWonAndWrapToAHarderFourth) {
