@@ -3,6 +3,7 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/level_manager.h"
 #include "game/tools/tools_ex.h"
+#include "platform/services/scene_collections.h"
 
 namespace Gunship {
 namespace {
@@ -70,11 +71,17 @@ void PauseCanvas::Enabled() { GameManager::Instance()->pauseCanvasObj = Owner();
 void PauseCanvas::FirstFrame() {
     BaseCanvas::FirstFrame();
     OnClick(backhomeBtn, [this] {
-        Hide(true);
         GameManager::Instance()->BackToTitle();
+        Start(HideOnceCovered());
     });
     OnClick(closeBtn, [] { GameManager::Instance()->ToggleGame(); });
     CallAfter(PAUSE_SCREEN_HIDES_AFTER, [this] { Hide(false); });
+}
+
+Routine PauseCanvas::HideOnceCovered() {
+    // The title is open as soon as there is a collection again, and the loading screen is still whole then.
+    while (!SceneCollections::Current()) co_yield NextFrame{};
+    Hide(true);
 }
 
 void PauseCanvas::Describe(Fields& fields) {

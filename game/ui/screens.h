@@ -54,7 +54,7 @@ public:
     void Describe(Fields& fields) override;
 };
 
-/// The pause screen. Going home from it does not resume the game: that is left to the controller's graph.
+/// The pause screen. Going home from it does not resume the game: that is left to the title as it opens.
 class PauseCanvas : public OptionsCanvas {
 public:
     Ref<Button> backhomeBtn;
@@ -63,6 +63,10 @@ public:
     void Enabled() override;
     void FirstFrame() override;
     void Describe(Fields& fields) override;
+
+private:
+    /// Going home, it stays up until the loading screen hides the level, so that the level is never seen bare.
+    Routine HideOnceCovered();
 };
 
 /// The title's settings screen.

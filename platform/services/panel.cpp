@@ -51,6 +51,9 @@ void Panel::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
     methods("Show", [this] { Show(false); });
     methods("Hide", [this] { Hide(false); });
+    methods("Show", this, &Panel::Show);
+    methods("Hide", this, &Panel::Hide);
+    methods("IsShown", this, &Panel::IsShown);
 }
 
 }  // namespace Platform

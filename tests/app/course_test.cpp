@@ -68,22 +68,60 @@ struct Course : testing::Test {
         return found->GetComponent<Panel>()->Visibility() * (part ? part->GetComponent<Panel>()->Visibility() : 1);
     }
 
+    /// Whether the object is one of the covering screens, or a part of one.
+    static bool OnACover(SceneObject& object) {
+        for (Ref<SceneObject> at = &object; at; at = at->Parent()) {
+            if (at->Name() == "Loading" || at->Name() == "Splash") return true;
+        }
+        return false;
+    }
+
+    /// What a player sees apart from the covers: the open scenes, how far each panel shows, what the scenes that stay
+    /// open draw (the title's helicopter among them), and every text on show.
+    static std::vector<std::string> WhatShows() {
+        std::vector<std::string> seen;
+        for (const Ref<Scene> scene : Scene::AllOpen()) seen.push_back(std::string(scene->Name()));
+        for (const Ref<Panel> panel : FindComponentsOfType<Panel>()) {
+            if (!OnACover(panel->Owner())) seen.push_back(fmt::format("{} at {}", panel->Path(), panel->Visibility()));
+        }
+        for (const Ref<Renderer> renderer : FindComponentsOfType<Renderer>()) {
+            const std::string_view scene = renderer->Owner().GetScene().Name();
+            if (renderer->IsEnabled() && (scene == "Home" || scene == "HomeAdditive")) seen.push_back(renderer->Path());
+        }
+        for (const Ref<Text> text : FindComponentsOfType<Text>()) {
+            if (!OnACover(text->Owner())) seen.push_back(fmt::format("{}: {}", text->Path(), text->text));
+        }
+        return seen;
+    }
+
     /// Steps through a change of screen and fails each frame that shows two at once: the splash's words, the loading
-    /// screen's words, or the scenes under both covers, which may change only while they are hidden.
-    void WatchAChange(std::string_view change, int frames = 120) {
+    /// screen's words, or anything under the covers changing while they do not hide it all.
+    /// `begin` steps the frames that start the change.
+    void WatchAChange(std::string_view change, FunctionRef<void()> begin, int frames = 120) {
         bool said = false;
+        std::vector<std::string> shown = WhatShows();
         for (int frame = 0; frame < frames; ++frame) {
-            const std::vector<Ref<Scene>> before = Scene::AllOpen();
-            world.Step();
+            frame == 0 ? begin() : world.Step();
             const float covered = std::max(Shows("Loading"), Shows("Splash")), loading = Shows("Loading", true);
             said |= loading > 0;
             if (loading > 0) {
                 EXPECT_EQ(covered, 1) << change << ", frame " << frame << ": LOADING over what it covers";
                 EXPECT_EQ(Shows("Splash", true), 0) << change << ", frame " << frame << ": LOADING over the splash";
             }
-            if (Scene::AllOpen() != before) {
-                EXPECT_EQ(covered, 1) << change << ", frame " << frame << ": scenes in view";
+            std::vector<std::string> now = WhatShows();
+            if (covered < 1 && now != shown) {
+                std::vector<std::string> before = shown, after = now, changed;
+                std::ranges::sort(before);
+                std::ranges::sort(after);
+                std::ranges::set_symmetric_difference(before, after, std::back_inserter(changed));
+                ADD_FAILURE() << change << ", frame " << frame << ": in view, " << changed.size()
+                              << " changes, such as "
+                              << fmt::format(
+                                     "{}",
+                                     fmt::join(changed.begin(),
+                                               changed.begin() + std::min<std::ptrdiff_t>(changed.size(), 6), "; "));
             }
+            shown = std::move(now);
         }
         EXPECT_TRUE(said) << change;
         EXPECT_EQ(Shows("Loading"), 0) << change << ": the loading screen is still up";
@@ -205,23 +243,28 @@ TEST_F(Course, DoingNothingLosesAndTheLevelCanBeTriedAgain) {
 }
 
 TEST_F(Course, EachChangeOfScreenShowsOneScreenAtATime) {
-    WatchAChange("the launch", 200);
+    const auto change = [&](const char* button, std::string_view to) {
+        world.StepSeconds(2);
+        WatchAChange(button, [&] { Tap(world, Pilot::CenterOf(*FindObjectNamed(button))); });
+        ASSERT_EQ(SceneCollections::Current()->title, to) << button;
+    };
+    WatchAChange(
+        "the launch", [&] { world.Step(); }, 200);
     ASSERT_EQ(SceneCollections::Current()->title, "Title");
-    Tap(world, Pilot::CenterOf(*FindObjectNamed("gameStartBtn")));
-    WatchAChange("START");
-    ASSERT_EQ(SceneCollections::Current()->title, "Outpost");
-
+    change("gameStartBtn", "Outpost");
     ASSERT_TRUE(pilot.Fight([&] { return pilot.SeesAnEnding(); }, {"Hostage"}, 30));
-    world.StepSeconds(2);
-    Tap(world, Pilot::CenterOf(*FindObjectNamed("Try again")));
-    WatchAChange("Try again");
-    ASSERT_EQ(SceneCollections::Current()->title, "Outpost");
-
+    change("Try again", "Outpost");
     ASSERT_TRUE(pilot.FightToTheEnd());
-    world.StepSeconds(2);
-    Tap(world, Pilot::CenterOf(*FindObjectNamed("Next level")));
-    WatchAChange("Next level");
-    EXPECT_EQ(SceneCollections::Current()->title, "Harbour");
+    change("Next level", "Harbour");
+
+    pilot.Press("Pause");
+    change("Backhome_Btn", "Title");
+    change("gameStartBtn", "Harbour");
+    ASSERT_TRUE(pilot.FightToTheEnd());
+    change("Victory title", "Title");
+    change("gameStartBtn", "Pass");
+    ASSERT_TRUE(pilot.Fight([&] { return pilot.SeesAnEnding(); }, {"Hostage"}, 60));
+    change("Defeat title", "Title");
 }
 
 TEST_F(Course, ShootingAHostageLoses) {
