@@ -4,11 +4,14 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <filesystem>
 #include <random>
 
 #include "platform/base/errors.h"
 #include "platform/base/text.h"
+#include "platform/content/project_settings.h"
 #include "platform/device/application.h"
+#include "platform/object/json.h"
 
 namespace App {
 namespace {
@@ -30,6 +33,16 @@ void ReadSize(std::string_view text, EngineOptions& options) {
         throw Error(fmt::format("--size: a window can be at most {0}x{1} or {1}x{0}, found \"{2}\"", LONGEST_SIDE,
                                 SHORTEST_SIDE, Abridged(text)));
     }
+}
+
+/// Without its project file, a folder would open a window on nothing, or pass a check of nothing.
+void RefuseWithoutProject(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    // A folder that is not there is the engine's to tell.
+    if (!fs::is_directory(folder, error) || fs::exists(fs::path(folder) / ProjectSettings::FILE_NAME, error)) return;
+    throw Error(fmt::format("The folder {} holds no project, as it has no {}; --content names a game's content folder",
+                            Json::QuoteName(folder), ProjectSettings::FILE_NAME));
 }
 
 template <class Number>
@@ -57,8 +70,10 @@ CommandLine CommandLine::Parse(int count, const char* const* arguments) {
     };
     add("--content", "DIR", options.contentFolder, "Authored files (default: found from the executable)");
     add("--data", "DIR", options.dataFolder, "Preferences, analytics, screenshots (default: your data folder)");
-    add("--scene", "NAME", options.scene, "Open a scene that stands alone, not a level's, in place of the usual start");
-    add("--size", "WxH", size, "The window's size (default: 1280x720)");
+    add("--scene", "NAME", options.scene,
+        "Open a scene that stands alone in place of the usual start. A level's scenes open only together: to try a "
+        "level, press START on the title, where a new --data folder starts at the first");
+    add("--size", "WxH", size, "The window's size (default: 1280x720); a window is made to fit the screen");
     add("--seed", "N", seed, "The same seed and input give the same run");
     parser.add_flag("--headless", options.headless, "No window or sound; each frame is 1/60 s, unthrottled");
     add("--frames", "N", frames, "Quit after N frames");
@@ -78,6 +93,7 @@ CommandLine CommandLine::Parse(int count, const char* const* arguments) {
         throw Error(fmt::format("{} (see --help)", error.what()));
     }
 
+    if (line.answer.empty()) RefuseWithoutProject(options.contentFolder);
     if (size) ReadSize(*size, options);
     if (frames) options.frames = ReadCount<std::int64_t>("--frames", *frames);
     options.seed = seed ? ReadCount<std::uint64_t>("--seed", *seed) : std::random_device()();

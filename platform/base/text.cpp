@@ -149,6 +149,11 @@ std::optional<float> ParseFloat(std::string_view text) { return Parse<float>(tex
 std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
 
 std::string SuggestSpelling(std::string_view name, std::span<const std::string_view> candidates) {
+    const std::string_view best = NearestSpelling(name, candidates);
+    return best.empty() ? "" : fmt::format(" ({}?)", best);
+}
+
+std::string_view NearestSpelling(std::string_view name, std::span<const std::string_view> candidates) {
     const std::string wanted = ToLower(name.substr(0, 100));
     std::string_view best;
     std::size_t bestDistance = 2 + wanted.size() / 5;
@@ -158,7 +163,7 @@ std::string SuggestSpelling(std::string_view name, std::span<const std::string_v
         best = candidate;
         bestDistance = distance;
     }
-    return best.empty() ? "" : fmt::format(" ({}?)", best);
+    return best;
 }
 
 }  // namespace Platform

@@ -37,5 +37,7 @@ std::optional<int> ParseInt(std::string_view text);
 
 /// " (waitTime?)" for the candidate that `name` is probably a misspelling of; otherwise empty.
 std::string SuggestSpelling(std::string_view name, std::span<const std::string_view> candidates);
+/// The candidate that `name` is probably a misspelling of, case aside; otherwise empty.
+std::string_view NearestSpelling(std::string_view name, std::span<const std::string_view> candidates);
 
 }  // namespace Platform

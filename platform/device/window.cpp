@@ -8,6 +8,7 @@
 
 #include "platform/base/engine_local.h"
 #include "platform/base/errors.h"
+#include "platform/base/log.h"
 #include "platform/device/application.h"
 #include "platform/device/screen.h"
 #include "platform/device/window_input.h"
@@ -41,7 +42,7 @@ bool IsInvisibleDriver(std::string_view name) { return name == "offscreen" || na
 
 }  // namespace
 
-std::unique_ptr<Window> Window::Show(const std::string& title, int width, int height) {
+std::unique_ptr<Window> Window::Show(const std::string& title, int width, int height, bool fitScreen) {
     // `Input` makes the mouse and the first finger stand for each other itself.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -52,6 +53,15 @@ std::unique_ptr<Window> Window::Show(const std::string& title, int width, int he
     if (SDL_Init(SDL_INIT_VIDEO) != 0 ||
         (IsInvisibleDriver(SDL_GetCurrentVideoDriver()) && !SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
         throw Error("There is no display to open a window on; --headless runs without one");
+    }
+    if (SDL_Rect usable; fitScreen && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
+                         (width > usable.w || height > usable.h)) {
+        const double scale = std::min(double(usable.w) / width, double(usable.h) / height);
+        const int fitWidth = std::max(1, int(width * scale)), fitHeight = std::max(1, int(height * scale));
+        Log::Warning(fmt::format("A window of {}x{} would not fit the screen's {}x{}, so it is {}x{}", width, height,
+                                 usable.w, usable.h, fitWidth, fitHeight));
+        width = fitWidth;
+        height = fitHeight;
     }
     window->Create(title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_GL_SetSwapInterval(1);

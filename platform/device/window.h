@@ -13,7 +13,9 @@ namespace Platform {
 class Window {
 public:
     /// Both throw `Error` when they cannot. An off-screen one needs no display, and serves only for its context.
-    static std::unique_ptr<Window> Show(const std::string& title, int width, int height);
+    /// With `fitScreen`, a window larger than the screen's usable area is made smaller to fit it, keeping its shape,
+    /// and a warning says so.
+    static std::unique_ptr<Window> Show(const std::string& title, int width, int height, bool fitScreen = true);
     static std::unique_ptr<Window> OffScreen();
 
     /// The one that the player sees; null when headless.

@@ -132,7 +132,9 @@ void Engine::Start() {
     if (!options.screenshotFile.empty()) CheckScreenshotFile();
     if (!ReadProject()) throw Error("The project file has a mistake in it");
     if (!options.headless) {
-        Display::Current().OpenWindow(ProjectSettings::Current().productName, options.width, options.height);
+        // A picture that was asked for comes out at the size asked, whatever the screen.
+        Display::Current().OpenWindow(ProjectSettings::Current().productName, options.width, options.height,
+                                      options.screenshotFile.empty());
         AudioSystem::Current().OpenDevice();
     }
 

@@ -29,8 +29,8 @@ Display& Display::Current() { return *current; }
 Display::Display() : queue(std::make_unique<DrawQueue>()) {}
 Display::~Display() = default;
 
-void Display::OpenWindow(const std::string& title, int width, int height) {
-    window = Window::Show(title, width, height);
+void Display::OpenWindow(const std::string& title, int width, int height, bool fitScreen) {
+    window = Window::Show(title, width, height, fitScreen);
 }
 
 void Display::Draw() {

@@ -42,7 +42,7 @@ public:
     // For the engine.
 
     /// Throws `Error` when there is no display.
-    void OpenWindow(const std::string& title, int width, int height);
+    void OpenWindow(const std::string& title, int width, int height, bool fitScreen = true);
     /// Draws the world into the window, if there is one.
     void Present();
 

@@ -7,6 +7,7 @@
 
 #include "platform/base/engine_local.h"
 #include "platform/base/errors.h"
+#include "platform/base/text.h"
 #include "platform/content/asset_store.h"
 #include "platform/content/assets.h"
 #include "platform/content/content_reader.h"
@@ -140,38 +141,35 @@ void SceneCollections::Open(Ref<SceneCollection> collection) {
 
 void SceneCollections::RefuseUnlessAlone(std::string_view scene) {
     const ProjectSettings& project = ProjectSettings::Current();
-    if (project.collections.startWith.empty() || scene == project.firstScene) return;
     // The kept scenes and every collection's scenes are opened over the first scene, and need it and each other.
-    std::set<std::string, std::less<>> leaning(project.collections.keptScenes.begin(),
-                                               project.collections.keptScenes.end());
-    std::string why = leaning.contains(scene) ? fmt::format("it stays open over {}", project.firstScene) : "";
-    for (const std::string& path : Assets::PathsMentioning("\"SceneCollection\"")) {
-        const auto collection = Assets::Load<SceneCollection>(path);
-        if (!collection) continue;
-        std::vector<std::string> others;
-        bool holds = false;
-        for (const SceneEntry& entry : collection->scenes) {
-            leaning.insert(entry.name);
-            entry.name == scene ? void(holds = true) : others.push_back(entry.name);
+    std::set<std::string, std::less<>> leaning;
+    if (!project.collections.startWith.empty()) {
+        leaning.insert(project.collections.keptScenes.begin(), project.collections.keptScenes.end());
+        for (const std::string& path : Assets::PathsMentioning("\"SceneCollection\"")) {
+            if (const auto collection = Assets::Load<SceneCollection>(path)) {
+                for (const SceneEntry& entry : collection->scenes) leaning.insert(entry.name);
+            }
         }
-        if (holds && why.empty()) {
-            why = fmt::format("{} opens it{} over {}", path,
-                              others.empty() ? "" : fmt::format(" together with {},", fmt::join(others, " and ")),
-                              project.firstScene);
-        }
+        leaning.erase(project.firstScene);
     }
-    leaning.erase(project.firstScene);
-    if (!leaning.contains(scene)) return;
-
+    const std::vector<std::string> names = Scenes::Names();
     std::vector<std::string> alone;
-    for (const std::string& name : Scenes::Names()) {
-        if (!leaning.contains(name)) alone.push_back(name);
+    for (const std::string& name : names) {
+        if (!leaning.contains(name)) alone.push_back(Json::QuoteName(name));
     }
+    const std::string opens = fmt::format("--scene opens {}", fmt::join(alone, " or "));
+
+    if (!Scenes::Exists(scene)) {
+        const std::vector<std::string_view> candidates(names.begin(), names.end());
+        const std::string_view nearest = NearestSpelling(scene, candidates);
+        const std::string named = nearest.empty() ? "" : fmt::format(" (the nearest is {})", Json::QuoteName(nearest));
+        throw Error(fmt::format("There is no scene {}{}; {}", Json::QuoteName(scene), named, opens));
+    }
+    if (!leaning.contains(scene)) return;
     throw Error(
-        fmt::format("The scene {} cannot stand alone: {}. --scene opens {}; to try a level, run without --scene "
-                    "and press START on the title (\"Adding a level\" in docs/content/game.md says how to make "
-                    "it go straight to one)",
-                    scene, why, fmt::join(alone, " or ")));
+        fmt::format("The scene {} opens only together with others, as the game opens it; {}, and --help says "
+                    "how to try a level",
+                    Json::QuoteName(scene), opens));
 }
 
 Ref<SceneCollection> SceneCollections::Current() { return state->current; }

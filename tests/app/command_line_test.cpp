@@ -12,6 +12,7 @@ using testing::StartsWith;
 
 TEST(Program, ExitCodesTellWhatHappened) {
     const TemporaryFolder content, data;
+    content.Write("project.json", "{}");
     content.Write("Scenes/Good.json", R"({"objects": [{"name": "Rock"}]})");
     content.Write("Scenes/Bad.json", R"({"objects": [{"nme": "Rock"}]})");
     data.Write("input", "{\"frame\": 1, \"key\": \"down\", \"code\": 32}\nnonsense");
@@ -50,20 +51,27 @@ TEST(Program, OpensOnlyASceneThatStandsAloneAndSaysWhichDo) {
     } cases[] = {
         {{"--scene", "Level"},
          2,
-         "The scene Level cannot stand alone: Collections/Level opens it together with Hud, over Base. --scene opens "
-         "Base or Free; to try a level, run without --scene and press START on the title"},
-        {{"--scene", "Hud"}, 2, "Collections/Level opens it together with Level, over Base"},
-        {{"--scene", "Kept"},
+         "[error] The scene \"Level\" opens only together with others, as the game opens it; --scene opens \"Base\" or "
+         "\"Free\", and --help says how to try a level\n"},
+        {{"--scene", "Hud"}, 2, "The scene \"Hud\" opens only together with others"},
+        {{"--scene", "Kept"}, 2, "The scene \"Kept\" opens only together with others"},
+        {{"--scene", "level"},
          2,
-         "The scene Kept cannot stand alone: it stays open over Base. --scene opens Base or Free"},
+         "[error] There is no scene \"level\" (the nearest is \"Level\"); --scene opens \"Base\" or \"Free\"\n"},
+        {{"--scene", "Nowhere"}, 2, "[error] There is no scene \"Nowhere\"; --scene opens \"Base\" or \"Free\"\n"},
         {{"--scene", "Free", "--frames", "5"}, 0, ""},
         {{"--scene", "Base", "--frames", "5"}, 0, ""},
         // The game's own levels and their HUD
         {{"--scene", "Harbour"},
          2,
-         "Collections/Harbour opens it together with Fight, over Home. --scene opens Home or Playground;",
+         "[error] The scene \"Harbour\" opens only together with others, as the game opens it; --scene opens \"Home\" "
+         "or \"Playground\", and --help says how to try a level\n",
          true},
-        {{"--scene", "Fight"}, 2, "--scene opens Home or Playground;", true},
+        {{"--scene", "harbour"},
+         2,
+         "There is no scene \"harbour\" (the nearest is \"Harbour\"); --scene opens \"Home\" or \"Playground\"",
+         true},
+        {{"--scene", "Fight"}, 2, "--scene opens \"Home\" or \"Playground\",", true},
         {{"--scene", "Playground", "--frames", "5"}, 0, "", true},
     };
     for (auto [arguments, exitCode, output, shipped] : cases) {
@@ -75,6 +83,19 @@ TEST(Program, OpensOnlyASceneThatStandsAloneAndSaysWhichDo) {
         if (exitCode == 2) {
             EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
         }
+    }
+}
+
+TEST(Program, AFolderThatHoldsNoProjectIsToldOfInOneLine) {
+    const TemporaryFolder content, data;
+    content.Write("Scenes/Lonely.json", R"({"objects": []})");
+    for (const char* run : {"--check", "--headless"}) {
+        const Outcome outcome = RunGunship({run, "--frames", "5", "--content", content.Path(), "--data", data.Path()});
+        EXPECT_EQ(outcome.exitCode, 2) << run;
+        EXPECT_EQ(outcome.output, fmt::format("[error] The folder \"{}\" holds no project, as it has no project.json; "
+                                              "--content names a game's content folder\n",
+                                              content.Path()))
+            << run;
     }
 }
 
@@ -133,6 +154,7 @@ TEST(Program, HostileFilesAreToldOfBeforeAnythingRuns) {
 
 TEST(Program, CheckTellsOnceEachMistakeInWhatTheProjectOrASceneNames) {
     const std::pair<std::string, std::string> sound[] = {
+        {"project.json", "{}"},
         {"Scenes/Home.json", R"({"objects": []})"},
         {"Scenes/Other.json", R"({"objects": []})"},
         {"Screens/Plain.json", R"({"name": "Plain"})"},

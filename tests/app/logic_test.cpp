@@ -7,6 +7,7 @@ namespace {
 
 TEST(Program, RunsAuthoredLogic) {
     const TemporaryFolder content, data;
+    content.Write("project.json", "{}");
     content.Write("Scenes/Yard.json", fmt::format(R"({{"objects": [{{"name": "Gate", "components": [
         {{"$type": "Conditions", "$id": "choice", "clauses": [{{"conditionsList": [], "actions": [{}]}}]}},
         {{"$type": "Trigger", "items": [{{"actions": [{}]}}, {{"actions": [{}]}}]}}]}}]}})",

@@ -8,6 +8,7 @@ namespace {
 class ProgramPicture : public testing::Test {
 protected:
     ProgramPicture() {
+        content.Write("project.json", "{}");
         content.Write("Scenes/Box.json", R"({"objects": [
             {"components": [{"$type": "Camera", "background": "Color", "backgroundColor": "#0000ff"}]},
             {"position": [0, 1, 3], "components": [
