@@ -433,9 +433,17 @@ TEST_F(Course, AWeaponChosenDuringTheLessonIsExplainedWhenTheLessonIsOver) {
 }
 
 TEST_F(Course, EscClosesWhicheverPanelIsOpen) {
+    const auto creditsOn = [&](std::string_view screen) {
+        return world.Find(screen).FindChild("Window")->FindChild("Credits")->GetComponent<Panel>()->IsShown();
+    };
     ASSERT_TRUE(pilot.Reaches("Title"));
     pilot.Press("Setting");
     ASSERT_TRUE(pilot.Sees("Settings screen"));
+    pilot.Press("Producer_Btn");
+    ASSERT_TRUE(creditsOn("Settings screen"));
+    pilot.PressKey(KeyCode::Escape);
+    EXPECT_FALSE(creditsOn("Settings screen")) << "Esc closes the credits";
+    EXPECT_TRUE(pilot.Sees("Settings screen")) << "and only the credits";
     pilot.PressKey(KeyCode::Escape);
     EXPECT_FALSE(pilot.Sees("Settings screen"));
     pilot.PressKey(KeyCode::Escape);
@@ -445,6 +453,12 @@ TEST_F(Course, EscClosesWhicheverPanelIsOpen) {
     pilot.Press("gameStartBtn");
     ASSERT_TRUE(pilot.Reaches("Outpost"));
     pilot.PressKey(KeyCode::Escape);
+    EXPECT_TRUE(pilot.Sees("Pause screen"));
+    EXPECT_EQ(Time::Scale(), 0);
+    pilot.Press("Producer_Btn");
+    ASSERT_TRUE(creditsOn("Pause screen"));
+    pilot.PressKey(KeyCode::Escape);
+    EXPECT_FALSE(creditsOn("Pause screen"));
     EXPECT_TRUE(pilot.Sees("Pause screen"));
     EXPECT_EQ(Time::Scale(), 0);
     pilot.PressKey(KeyCode::Escape);
