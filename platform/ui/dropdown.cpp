@@ -10,7 +10,7 @@
 namespace Platform {
 namespace {
 
-/// Marks the row of the chosen option.
+/// Marks the row of the chosen option, unless it has a colour of its own.
 constexpr Color CHOSEN_TINT{0.8f, 0.8f, 0.8f};
 
 /// The rectangle of `inner` as seen from the middle of `outer`.
@@ -64,16 +64,20 @@ void Dropdown::Open() {
 }
 
 void Dropdown::AddRow(int index, const Rect& area) {
+    const bool chosen = index == GetValue();
     SceneObject& row = AddPart(options[index], *list, area);
-    AddLookalike(row, GetComponent<Image>());
+    Image& plate = AddLookalike(row, GetComponent<Image>());
+    if (chosen && chosenColor.a > 0) plate.color = chosenColor;
     if (label) {
         SceneObject& caption = AddPart("Label", row, SeenFrom(GetRectTransform(), label->GetRectTransform()));
-        AddLookalike(caption, label).text = options[index];
+        Text& text = AddLookalike(caption, label);
+        text.text = chosen ? options[index] + chosenMark : options[index];
+        if (chosen && chosenTextColor.a > 0) text.color = chosenTextColor;
     }
 
     Button& button = *row.AddComponent<Button>();
     button.colors = colors;
-    if (index == GetValue()) button.colors.normal = colors.normal * CHOSEN_TINT;
+    if (chosen && chosenColor.a == 0) button.colors.normal = colors.normal * CHOSEN_TINT;
     button.onClick.Add(this, [this, index] {
         Close();
         SetValue(index);
@@ -107,6 +111,9 @@ void Dropdown::Describe(Fields& fields) {
     fields("options", options);
     fields("value", value);
     fields("label", label);
+    fields("chosenColor", chosenColor);
+    fields("chosenTextColor", chosenTextColor);
+    fields("chosenMark", chosenMark);
     fields("onValueChanged", onValueChanged);
 }
 

@@ -16,6 +16,10 @@ public:
     std::vector<std::string> options;
     /// Shows the chosen option. The first text at or below its own object, unless it is set.
     Ref<Text> label;
+    /// How the open list marks the row of the chosen option: its colour and that of its text (a clear one leaves it as
+    /// the other rows have it), and a text put after its own.
+    Color chosenColor = CLEAR, chosenTextColor = CLEAR;
+    std::string chosenMark;
     AuthoredEvent<int> onValueChanged;
 
     /// The index of the chosen option.

@@ -2,6 +2,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/dropdown.h"
+#include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -129,7 +130,9 @@ TEST(InputField, IsEditedByTheCharacter) {
 TEST(Dropdown, OffersItsOptionsOverEverythingElse) {
     World world;
     world.Add(CanvasOf(
-        Box("Language", Control("Dropdown", R"(, "options": ["English", "中文"])") + R"(, {"$type": "Text"})")));
+        Box("Language",
+            Control("Dropdown", R"(, "options": ["English", "中文"], "chosenColor": "#00ff00", "chosenMark": " *")") +
+                R"(, {"$type": "Text"})")));
     Dropdown& dropdown = world.Get<Dropdown>("Language");
     std::vector<int> chosen;
     dropdown.onValueChanged.Add(&world, [&](int index) { chosen.push_back(index); });
@@ -139,7 +142,14 @@ TEST(Dropdown, OffersItsOptionsOverEverythingElse) {
     Tap(world, "中文");
     EXPECT_EQ(world.Get<Text>("Language").text, "中文");
 
+    // The open list marks the option in use.
     Tap(world, "Language");
+    const auto row = [&](std::string_view option) {
+        SceneObject& found = world.Find(option);
+        return std::pair(found.GetComponent<Image>()->color, found.GetComponentInChildren<Text>()->text);
+    };
+    EXPECT_EQ(row("English"), std::pair(Color(WHITE), std::string("English")));
+    EXPECT_EQ(row("中文"), std::pair(Color(0, 1, 0), std::string("中文 *")));
     Tap(world, Vector2(10, 10));
     EXPECT_FALSE(dropdown.IsOpen());
     Tap(world, "Language");
