@@ -233,6 +233,23 @@ TEST(ActionCancelActions, EndsALoopFoundThroughAVariable) {
     EXPECT_EQ(Said(world), "xxxx");
 }
 
+TEST(ActionCancelActions, EndsTheRunItWasGivenToWhateverStartsAfterIt) {
+    const std::string start = R"({"$type": "ActionActions", "actions": "@other"})";
+    for (const bool stop : {false, true}) {
+        for (const bool aFrameLater : {false, true}) {
+            SCOPED_TRACE(fmt::format("stop {}, a frame later {}", stop, aFrameLater));
+            World world;
+            const std::string cancel =
+                fmt::format(R"({{"$type": "ActionCancelActions", "actions": "@other", "stopImmidiately": {}}})", stop);
+            RunActions(world, Joined(start, Wait(0.5f), cancel, aFrameLater ? Wait(0) : Say(""), start),
+                       Other(Joined(Say("start "), Wait(1), Say("continued "))));
+            world.StepSeconds(3);
+            EXPECT_EQ(Said(world), "start start continued ");
+            EXPECT_FALSE(world.Get<Actions>("Other").IsExecuting());
+        }
+    }
+}
+
 TEST(FlowActions, ReachTheBusMethodsAndTheLog) {
     World world;
     EventDispatchManager::Instance()->Subscribe(
