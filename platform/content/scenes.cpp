@@ -7,6 +7,7 @@
 #include "platform/base/engine_local.h"
 #include "platform/base/log.h"
 #include "platform/content/content_reader.h"
+#include "platform/scene/scheduler.h"
 
 namespace Platform {
 namespace {
@@ -48,6 +49,8 @@ bool LoadNow(std::string_view name, LoadSceneMode mode) {
         for (const Ref<Scene> closing : old) {
             if (closing) Close(*closing);
         }
+        // Lists of the closed scenes that run on would otherwise count against the new one's start.
+        Scheduler::Current().EndOrphans();
     }
     scene->Open();
     Guarded(scene.get(), [&] { requests->onLoaded.Invoke(*scene, mode); });
