@@ -13,6 +13,9 @@ namespace {
 
 Routine WaitLong() { co_yield WaitSeconds{1e6f}; }
 
+/// Hosts what authored content would start.
+class Flooder : public Component {};
+
 }  // namespace
 
 TEST(Destruction, EnoughDamageLeavesPiecesThatAreClearedAway) {
@@ -39,8 +42,8 @@ TEST(Destruction, ADelayedExplosionAndItsPiecesEndWhileAuthoredRoutinesFillWhatM
     const auto hut = world.Add(R"({"position": [0, 0, 6], "components": [{"$type": "BoxCollider", "size": [4, 2, 4]},
         {"$type": "Breakable", "toughness": 1}], "children": [{"scale": [4, 2, 4], "components": [{"$type": "MeshRenderer", "mesh": "Box"}]}]})");
     // As many as may run, as authored content would start them.
-    const Ref<SceneObject> flood = world.Add(R"({"name": "Flood"})");
-    for (int i = 0; i < Scheduler::MOST_RUNNING; ++i) flood->GetTransform().StartAuthored(WaitLong());
+    const Ref<Flooder> flood = SceneObject::Create("Flood")->AddComponent<Flooder>();
+    for (int i = 0; i < Scheduler::MOST_RUNNING; ++i) flood->StartAuthored(WaitLong());
     world.Add(R"({"components": [{"$type": "Bomb", "range": 5}]})")->GetComponent<Bomb>()->Explode(0.3f);
     world.StepSeconds(1);
     EXPECT_FALSE(hut->IsActiveSelf());
@@ -48,6 +51,9 @@ TEST(Destruction, ADelayedExplosionAndItsPiecesEndWhileAuthoredRoutinesFillWhatM
     EXPECT_FALSE(FindObjectNamed("Piece", Inactive::Include));
     EXPECT_EQ(Scheduler::Current().RunningCount(), Scheduler::MOST_RUNNING);
     EXPECT_THAT(world.TakeErrors(), IsEmpty());
+    Destroy(flood->Owner());
+    world.Step();
+    EXPECT_EQ(Scheduler::Current().RunningCount(), 0);
 }
 
 TEST(Beam, DrawsToWhatItHitsAndReportsAtIntervals) {
