@@ -29,7 +29,7 @@ Routine ActionLoadScene::Execute(Ref<SceneObject> invoker, ActionSpan, int) {
     if (const std::string why = WhyNotOpened(name); !why.empty()) {
         Log::Error(why, Path());
     } else {
-        const SceneLoad load = async ? Scenes::LoadAsync(name, mode) : Scenes::Load(name, mode);
+        const SceneLoad load = async ? Scenes::LoadAsync(name, mode, this) : Scenes::Load(name, mode, this);
         co_yield load;
     }
     co_yield 0;

@@ -53,7 +53,7 @@ void IgniterOnLoad::Destroyed() {
 }
 
 void IgniterOnLoad::OnLoad(int) {
-    if (Owner().IsActiveInScene()) Start(FireNextFrame());
+    if (Owner().IsActiveInScene()) StartAuthored(FireNextFrame());
 }
 
 Routine IgniterOnLoad::FireNextFrame() {

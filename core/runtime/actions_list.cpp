@@ -15,7 +15,7 @@ RoutineHandle IActionsList::Execute(Ref<SceneObject> target, Completion callback
 }
 
 Routine IActionsList::ExecuteCoroutine(Ref<SceneObject> target, Completion callback, std::vector<Value> values) {
-    cancelExecution = false;
+    const unsigned cancelledBefore = cancelExecution;
     ++runners;
     const Parameters parameters = values;
     IAction* action = nullptr;
@@ -23,7 +23,7 @@ Routine IActionsList::ExecuteCoroutine(Ref<SceneObject> target, Completion callb
         const ScopeExit finish([this] {
             if (--runners == 0) executingIndex = -1;
         });
-        for (int i = 0; i < Count() && !cancelExecution;) {
+        for (int i = 0; i < Count() && cancelExecution == cancelledBefore;) {
             action = actions[i].Get();
             if (action) executingIndex = i;
             if (!action || action->InstantExecute(target, actions, i, parameters)) {
@@ -47,12 +47,12 @@ int IActionsList::IndexAfterJump(int index, int jump) const {
 }
 
 void IActionsList::Cancel() {
-    if (IsExecuting()) cancelExecution = true;
+    if (IsExecuting()) ++cancelExecution;
 }
 
 void IActionsList::Stop() {
     if (!IsExecuting()) return;
-    cancelExecution = true;
+    ++cancelExecution;
     const int current = std::exchange(executingIndex, 0);
     if (current >= 0 && current < Count() && actions[current]) actions[current]->Stop();
 }

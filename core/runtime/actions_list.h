@@ -24,8 +24,9 @@ private:
 
 /// Actions in order, and the runner that performs them one after the other on the routine host.
 ///
-/// It does not refuse a start while it runs: a second runner then works through the same actions, the list counts as
-/// running until both have finished, and `Cancel` ends both.
+/// It does not refuse a start while it runs: a second runner then works through the same actions, and the list counts
+/// as running until both have finished. `Cancel` and `Stop` end the runners that are going when they are called, and
+/// none that starts after them.
 class IActionsList : public Component {
 public:
     /// Absent and destroyed ones are skipped.
@@ -36,7 +37,7 @@ public:
     /// host refuses, as too many, finishes the list before its first action, and calls `callback`, inside this call.
     RoutineHandle Execute(Ref<SceneObject> target, Completion callback = {}, Parameters parameters = {});
 
-    /// Makes a running list finish before its next action.
+    /// Makes each runner that is going finish before its next action.
     void Cancel();
     /// The same, and asks the current action to end early.
     void Stop();
@@ -55,7 +56,8 @@ private:
 
     int executingIndex = -1;
     int runners = 0;
-    bool cancelExecution = false;
+    /// Counts the cancels and stops; a runner finishes once this is no longer what it was when the runner started.
+    unsigned cancelExecution = 0;
 };
 
 }  // namespace Tessera::Core

@@ -8,11 +8,21 @@ namespace Tessera::Core {
 /// The routine host: what runs on it outlives the object, and the scene, that started it.
 class CoroutinesManager : public Singleton<CoroutinesManager> {
 public:
-    /// Starts `routine` on the host. Once the application is quitting there may be none, and then nothing runs. A
-    /// start refused by the host's bounds is logged naming `asker`.
+    /// Starts what authored content asks for, such as a list's runner, on the host. Once the application is quitting
+    /// there may be none, and then nothing runs. A start refused by the host's bounds is logged naming `asker`.
     static RoutineHandle Run(Routine routine, const Object* asker = nullptr) {
+        return Start(std::move(routine), Work::Authored, asker);
+    }
+    /// The same, for what the framework starts to finish, time or clear something that it owns, which no bound
+    /// refuses.
+    static RoutineHandle RunOwn(Routine routine, const Object* asker = nullptr) {
+        return Start(std::move(routine), Work::Own, asker);
+    }
+
+private:
+    static RoutineHandle Start(Routine routine, Work work, const Object* asker) {
         const Ref<CoroutinesManager> host = Instance();
-        return host ? Scheduler::Current().Start(*host, std::move(routine), asker) : RoutineHandle();
+        return host ? Scheduler::Current().Start(*host, std::move(routine), work, asker) : RoutineHandle();
     }
 };
 

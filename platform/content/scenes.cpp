@@ -7,6 +7,10 @@
 #include "platform/base/engine_local.h"
 #include "platform/base/log.h"
 #include "platform/content/content_reader.h"
+#include "platform/object/json.h"
+#include "platform/scene/game_time.h"
+#include "platform/scene/instantiate.h"
+#include "platform/scene/scheduler.h"
 
 namespace Platform {
 namespace {
@@ -16,6 +20,8 @@ struct Request {
     /// None for an unload.
     std::optional<LoadSceneMode> mode;
     int framesToWait;
+    /// Where the authored action that asked for an additive load is, for a bounded one.
+    std::optional<std::string> asker;
     std::shared_ptr<SceneLoad::State> state = std::make_shared<SceneLoad::State>();
 };
 
@@ -23,13 +29,30 @@ struct SceneRequests {
     std::deque<Request> pending;
     Event<Ref<Scene>, LoadSceneMode> onLoaded;
     Event<Ref<Scene>> onUnloaded;
+    /// What reading each scene last added to what is alive, so that a load past the bound is refused unread.
+    TextMap<int> partsOf;
+    std::int64_t refusalToldInFrame = -1;
 };
 
 EngineLocal<SceneRequests> requests;
 
-SceneLoad Ask(std::string_view name, std::optional<LoadSceneMode> mode, int framesToWait) {
-    requests->pending.push_back({std::string(name), mode, framesToWait});
+SceneLoad Ask(std::string_view name, std::optional<LoadSceneMode> mode, int framesToWait, const Object* asker) {
+    std::optional<std::string> bounded;
+    if (mode == LoadSceneMode::Additive && asker) bounded = asker->Path();
+    requests->pending.push_back({std::string(name), mode, framesToWait, std::move(bounded)});
     return SceneLoad(requests->pending.back().state);
+}
+
+/// Whether a bounded load would make too many alive, with `parts` more; told once a frame.
+bool IsRefused(const Request& request, std::int64_t parts) {
+    if (!request.asker || Tracked::LiveCount() + parts <= MOST_ALIVE) return false;
+    if (std::exchange(requests->refusalToldInFrame, Time::Frame()) != Time::Frame()) {
+        Log::Error(fmt::format("The scene {} is not opened: that would make more than {} objects and components alive "
+                               "at once",
+                               Json::Quote(request.name), MOST_ALIVE),
+                   *request.asker);
+    }
+    return true;
 }
 
 void Close(Scene& scene) {
@@ -38,9 +61,15 @@ void Close(Scene& scene) {
     Guarded(&scene, [&] { requests->onUnloaded.Invoke(scene); });
 }
 
-bool LoadNow(std::string_view name, LoadSceneMode mode) {
+bool LoadNow(const Request& request) {
+    const std::string& name = request.name;
+    const LoadSceneMode mode = *request.mode;
+    const auto known = requests->partsOf.find(name);
+    if (IsRefused(request, known == requests->partsOf.end() ? 0 : known->second)) return false;
+    const int before = Tracked::LiveCount();
     const std::shared_ptr<Scene> scene = ContentReader().LoadScene(name);
-    if (!scene) return false;
+    requests->partsOf.insert_or_assign(name, Tracked::LiveCount() - before);
+    if (!scene || IsRefused(request, 0)) return false;
     if (mode == LoadSceneMode::Single) {
         const std::vector<Ref<Scene>> old = Scene::AllOpen();
         // What the closing scenes make in their last callbacks belongs to the new one.
@@ -48,6 +77,8 @@ bool LoadNow(std::string_view name, LoadSceneMode mode) {
         for (const Ref<Scene> closing : old) {
             if (closing) Close(*closing);
         }
+        // Lists of the closed scenes that run on would otherwise count against the new one's start.
+        Scheduler::Current().EndOrphans();
     }
     scene->Open();
     Guarded(scene.get(), [&] { requests->onLoaded.Invoke(*scene, mode); });
@@ -90,11 +121,15 @@ bool Scenes::Exists(std::string_view name) {
     }
 }
 
-SceneLoad Scenes::Load(std::string_view name, LoadSceneMode mode) { return Ask(name, mode, 0); }
+SceneLoad Scenes::Load(std::string_view name, LoadSceneMode mode, const Object* asker) {
+    return Ask(name, mode, 0, asker);
+}
 
-SceneLoad Scenes::LoadAsync(std::string_view name, LoadSceneMode mode) { return Ask(name, mode, 1); }
+SceneLoad Scenes::LoadAsync(std::string_view name, LoadSceneMode mode, const Object* asker) {
+    return Ask(name, mode, 1, asker);
+}
 
-SceneLoad Scenes::Unload(std::string_view name) { return Ask(name, std::nullopt, 0); }
+SceneLoad Scenes::Unload(std::string_view name) { return Ask(name, std::nullopt, 0, nullptr); }
 
 void Scenes::Merge(Scene& source, Scene& destination) {
     if (&source == &destination || !source.IsOpen() || !destination.IsOpen()) return;
@@ -118,7 +153,7 @@ void Scenes::FinishRequests() {
     for (; due > 0; --due) {
         const Request request = std::move(pending.front());
         pending.pop_front();
-        const bool done = request.mode ? LoadNow(request.name, *request.mode) : UnloadNow(request.name);
+        const bool done = request.mode ? LoadNow(request) : UnloadNow(request.name);
         *request.state = done ? SceneLoad::State::Done : SceneLoad::State::Failed;
     }
 }

@@ -26,9 +26,13 @@ std::vector<std::string> Names();
 void RefuseLeadingOut(std::string_view name);
 
 /// At the start of the next frame. A single load closes every other scene, and the new one becomes the active one.
-SceneLoad Load(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+///
+/// `asker` is the authored action that wants it, if one does. Such an additive load fails when the scene's objects,
+/// components and assets would make more than `MOST_ALIVE` alive at once: the first refusal of a frame is logged,
+/// naming the asker. The engine's own loads are held to no such bound.
+SceneLoad Load(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single, const Object* asker = nullptr);
 /// A frame later than `Load`, so that whatever was put up to cover the wait is drawn first.
-SceneLoad LoadAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+SceneLoad LoadAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single, const Object* asker = nullptr);
 /// At the start of the next frame. It fails, with a warning, if no scene of that name is open by then.
 SceneLoad Unload(std::string_view name);
 

@@ -8,9 +8,9 @@
 namespace Platform {
 namespace {
 
-Routine WaitThenCall(float seconds, std::function<void()> function) {
+Routine WaitThenCall(float seconds, std::shared_ptr<std::function<void()>> function) {
     co_yield WaitSeconds{seconds};
-    function();
+    (*function)();
 }
 
 }  // namespace
@@ -22,10 +22,20 @@ void Component::SetEnabled(bool enable) {
 
 bool Component::IsLeavingWithScene() const { return owner && owner->GetScene().IsClosing(); }
 
-RoutineHandle Component::Start(Routine routine) { return Scheduler::Current().Start(*this, std::move(routine)); }
+RoutineHandle Component::Start(Routine routine) {
+    return Scheduler::Current().Start(*this, std::move(routine), Work::Own);
+}
+
+RoutineHandle Component::StartAuthored(Routine routine, const Object* asker) {
+    return Scheduler::Current().Start(*this, std::move(routine), Work::Authored, asker);
+}
 
 RoutineHandle Component::CallAfter(float seconds, std::function<void()> function) {
-    return Start(WaitThenCall(seconds, std::move(function)));
+    // Kept here, so that a refused start can still call it.
+    const auto kept = std::make_shared<std::function<void()>>(std::move(function));
+    RoutineHandle call = Start(WaitThenCall(seconds, kept));
+    if (call.WasRefused()) (*kept)();
+    return call;
 }
 
 void Component::StopAllRoutines() {

@@ -33,8 +33,15 @@ struct RoutineTask {
     bool IsDue(const Clock& clock) const {
         using enum Scheduler::Wait;
         if (suspendedInFrame == clock.frame) return false;
-        return wait == Frame || (wait == Seconds && clock.now >= wakeTime) ||
-               (wait == RealSeconds && clock.realNow >= wakeTime) || (wait == Load && load.IsDone());
+        return wait == Frame || (WaitsAlone() && Scheduler::IsOrphan(innermost.promise())) ||
+               (wait == Seconds && clock.now >= wakeTime) || (wait == RealSeconds && clock.realNow >= wakeTime) ||
+               (wait == Load && load.IsDone());
+    }
+
+    /// For a frame, a time or a load: nothing but `RunDue` steps it.
+    bool WaitsAlone() const {
+        using enum Scheduler::Wait;
+        return wait == Frame || wait == Seconds || wait == RealSeconds || wait == Load;
     }
 
     /// The routine that runs next; null once the task has ended.
@@ -106,22 +113,26 @@ Routine::promise_type::HandleAwaiter Routine::promise_type::yield_value(const Ro
 
 Scheduler& Scheduler::Current() { return *current; }
 
+bool Scheduler::IsOrphan(const Routine::promise_type& promise) {
+    return promise.parent && promise.keptAlive && !promise.keptAlive->Exists();
+}
+
 Scheduler::Scheduler() : refused(new RoutineTask()) {
     refused.task->result = {RoutineResult::End::Stopped};
     refused.task->refused = true;
 }
 
-RoutineHandle Scheduler::Start(Component& host, Routine routine, const Object* asker) {
+RoutineHandle Scheduler::Start(Component& host, Routine routine, Work work, const Object* asker) {
     if (!host.Exists() || !host.Owner().IsActiveInScene()) {
         Log::Warning("A routine cannot start on an inactive object", host.Path());
         return refused;
     }
     const std::int64_t frame = Clock::Current().frame;
     if (std::exchange(startFrame, frame) != frame) startedInFrame = 0;
-    if (startedInFrame >= MOST_STARTED_A_FRAME) {
+    if (work == Work::Authored && startedInFrame >= MOST_STARTED_A_FRAME) {
         return Refuse("More than {} routines start in this frame; the rest do not", MOST_STARTED_A_FRAME, host, asker);
     }
-    if (runningCount >= MOST_RUNNING) {
+    if (work == Work::Authored && runningCount >= MOST_RUNNING) {
         return Refuse("{} routines are running; no more start until some end", MOST_RUNNING, host, asker);
     }
     const auto level = startNesting.Enter();
@@ -174,6 +185,11 @@ void Scheduler::Run(RoutineTask& task) {
     while (true) {
         const auto frame = task.innermost;
         Routine::promise_type& promise = frame.promise();
+        if (IsOrphan(promise)) {
+            EndOrphan(task);
+            if (task.stopAsked) return End(task, {RoutineResult::End::Stopped});
+            continue;
+        }
         frame.resume();
 
         if (frame.done()) {
@@ -242,6 +258,23 @@ void Scheduler::RunDue() {
         anyEnded |= !task.innermost;
     }
     if (anyEnded) std::erase_if(tasks, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
+}
+
+void Scheduler::EndOrphan(RoutineTask& task) {
+    // It ends where it waits, as a stopped routine does, and the one that yielded it goes on with that result.
+    const auto frame = std::exchange(task.innermost, task.innermost.promise().parent);
+    task.innermost.promise().childResult = {RoutineResult::End::Stopped};
+    frame.destroy();
+}
+
+void Scheduler::EndOrphans() {
+    for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
+        const RoutineHandle task = tasks[i];
+        RoutineTask& each = *task.task;
+        if (!task.IsRunning() || each.stepping || !each.WaitsAlone() || !IsOrphan(each.innermost.promise())) continue;
+        Run(each);
+        RunWoken();
+    }
 }
 
 void Scheduler::RunEndOfFrame() {

@@ -10,13 +10,23 @@ namespace Platform {
 class Component;
 class Object;
 
+/// Whose work a routine does.
+enum class Work {
+    /// What the engine starts to finish, hide, time or clear something that it owns: held to no bound, since what
+    /// it owns is bounded already, and a refusal would leave that thing unfinished for good.
+    Own,
+    /// What authored content asks for, such as a list's runner: held to the bounds.
+    Authored,
+};
+
 /// Runs the started routines. Game code goes through `Component::Start` and `RoutineHandle`.
 class Scheduler {
 public:
     /// Authored lists may start themselves more than once, and so double what runs from one frame to the next, or
-    /// start copies that never end, and so add to what runs each frame. Past either bound `Start` refuses: it runs
-    /// nothing and answers a handle that has already been stopped, and whose `WasRefused` is true. The first refusal
-    /// of a frame is logged, naming the object that asked; the rest of that frame's go untold.
+    /// start copies that never end, and so add to what runs each frame. Past either bound `Start` refuses authored
+    /// work: it runs nothing and answers a handle that has already been stopped, and whose `WasRefused` is true. The
+    /// first refusal of a frame is logged, naming the object that asked; the rest of that frame's go untold. Every
+    /// routine counts towards both bounds.
     static constexpr int MOST_STARTED_A_FRAME = 100'000;
     static constexpr int MOST_RUNNING = 100'000;
 
@@ -24,8 +34,9 @@ public:
 
     Scheduler();
 
-    /// `asker`, the object that wants it, is named when the start is refused; by default, the host.
-    RoutineHandle Start(Component& host, Routine routine, const Object* asker = nullptr);
+    /// Any work is refused on an inactive host. `asker`, the object that wants it, is named when the start is
+    /// refused; by default, the host.
+    RoutineHandle Start(Component& host, Routine routine, Work work, const Object* asker = nullptr);
     void Stop(RoutineTask& task);
     void StopAllOn(Component& host);
 
@@ -33,6 +44,11 @@ public:
     void RunDue();
     /// Steps those that wait for the end of the frame, and any whose awaited routine has ended since `RunDue`.
     void RunEndOfFrame();
+    /// A routine yielded by another, of an object that has been destroyed since, ends where it waits, as if stopped,
+    /// and the one that yielded it goes on: so a list's runner goes past an action that has gone in the middle of
+    /// its work. `RunDue` does so in the next frame; this does it at once, so that a replaced scene's lists finish
+    /// before the next scene starts.
+    void EndOrphans();
 
     int RunningCount() const { return runningCount; }
 
@@ -40,7 +56,10 @@ private:
     using Wait = Routine::promise_type::Wait;
     friend RoutineTask;
 
+    /// Yielded by another routine, and a member of an object that has been destroyed since.
+    static bool IsOrphan(const Routine::promise_type& promise);
     void Run(RoutineTask& task);
+    void EndOrphan(RoutineTask& task);
     void Suspend(RoutineTask& task, Routine::promise_type& promise);
     void End(RoutineTask& task, RoutineResult result);
     void RunWoken();

@@ -36,10 +36,11 @@ void Graph::Send(SceneObject& receiver, std::string_view event, Arguments argume
     receiver.Notify<Graph>([&](Graph& graph) { graph.Receive(event, arguments.empty() ? Value() : arguments[0]); });
 }
 
-void Graph::FirstFrame() { Start(Run(&start, {})); }
+void Graph::FirstFrame() { StartAuthored(Run(&start, {})); }
 
 void Graph::Receive(std::string_view event, Value argument) {
-    if (const auto* steps = events.Find(event); steps && IsActiveAndEnabled()) Start(Run(steps, std::move(argument)));
+    if (const auto* steps = events.Find(event); steps && IsActiveAndEnabled())
+        StartAuthored(Run(steps, std::move(argument)));
 }
 
 Routine Graph::Run(const std::vector<GraphStep>* steps, Value result) {

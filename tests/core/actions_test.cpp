@@ -119,17 +119,19 @@ TEST(Actions, AStartIsRefusedNotQueued) {
     EXPECT_EQ(Said(world), "1b!2!");
 }
 
-TEST(Actions, AListOutlivesItsSceneWithoutReleasingAnotherListsBlock) {
+TEST(Actions, AListWhoseActionsGoWithItsSceneFinishesBeforeTheNextSceneStartsAndLeavesItsBlock) {
     World world({.files = {{"Scenes/Next.json", R"({"objects": []})"}}});
     const auto doomed = AddBlocking(world, Joined(Wait(0.5f), Say("never")));
     doomed->destroyAfterFinishing = true;
     doomed->Execute();
     Scenes::Load("Next");
     world.Step();
+    EXPECT_EQ(Said(world), "!");
+    EXPECT_FALSE(*Actions::IS_BLOCKING_ACTION_RUNNING);
 
     AddBlocking(world, Joined(Say("new"), Wait(5)))->Execute();
     world.StepSeconds(1);
-    EXPECT_EQ(Said(world), "new!");
+    EXPECT_EQ(Said(world), "new");
     EXPECT_TRUE(*Actions::IS_BLOCKING_ACTION_RUNNING);
 }
 
@@ -231,6 +233,23 @@ TEST(ActionCancelActions, EndsALoopFoundThroughAVariable) {
     cancel->Execute(world.Find("Holder"));
     world.Step(3);
     EXPECT_EQ(Said(world), "xxxx");
+}
+
+TEST(ActionCancelActions, EndsTheRunItWasGivenToWhateverStartsAfterIt) {
+    const std::string start = R"({"$type": "ActionActions", "actions": "@other"})";
+    for (const bool stop : {false, true}) {
+        for (const bool aFrameLater : {false, true}) {
+            SCOPED_TRACE(fmt::format("stop {}, a frame later {}", stop, aFrameLater));
+            World world;
+            const std::string cancel =
+                fmt::format(R"({{"$type": "ActionCancelActions", "actions": "@other", "stopImmidiately": {}}})", stop);
+            RunActions(world, Joined(start, Wait(0.5f), cancel, aFrameLater ? Wait(0) : Say(""), start),
+                       Other(Joined(Say("start "), Wait(1), Say("continued "))));
+            world.StepSeconds(3);
+            EXPECT_EQ(Said(world), "start start continued ");
+            EXPECT_FALSE(world.Get<Actions>("Other").IsExecuting());
+        }
+    }
 }
 
 TEST(FlowActions, ReachTheBusMethodsAndTheLog) {

@@ -4,6 +4,7 @@
 #include "platform/device/cursor.h"
 #include "platform/render/quality.h"
 #include "platform/scene/game_time.h"
+#include "platform/scene/instantiate.h"
 #include "platform/scene/search.h"
 #include "tests/core/verbs.h"
 
@@ -44,6 +45,33 @@ TEST(SceneActions, ABadNameIsLoggedAndTheListGoesOn) {
         EXPECT_EQ(Said(world), "on");
         EXPECT_FALSE(FindObjectNamed("Intruder"));
     }
+}
+
+/// Counts towards what is alive, as any object does.
+struct Alive : Tracked {};
+
+TEST(SceneActions, AnAdditiveLoadPastTheBoundOnWhatIsAliveIsRefusedAndToldOnceAFrame) {
+    std::vector<std::string> things(1000);
+    for (std::size_t i = 0; i < things.size(); ++i) things[i] = Thing(fmt::format("t{}", i));
+    World world({.files = {SceneFile("Extra", fmt::format("{}", fmt::join(things, ", ")))}});
+    RunActions(world, Joined(Verb("ActionLoadScene", R"("sceneName": "Extra", "mode": "Additive")"),
+                             Verb("ActionRestartActions")));
+    // Room for three copies of the scene, of some 2,000 objects and components each, and not for a fourth.
+    const auto alive = std::make_unique<Alive[]>(MOST_ALIVE - Tracked::LiveCount() - 7'000);
+    int toldIn = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        world.Step();
+        const std::vector<std::string> errors = world.TakeErrors();
+        ASSERT_LE(errors.size(), 1u) << frame;
+        if (errors.empty()) continue;
+        EXPECT_THAT(errors[0], testing::StartsWith("The scene \"Extra\" is not opened: that would make more than "
+                                                   "1000000 objects and components alive at once (at /"));
+        EXPECT_THAT(errors[0], testing::EndsWith(":ActionLoadScene)"));
+        ++toldIn;
+    }
+    EXPECT_GT(toldIn, 5);
+    EXPECT_EQ(std::ranges::count_if(Scene::AllOpen(), [](Ref<Scene> scene) { return scene->Name() == "Extra"; }), 3);
+    EXPECT_LE(Tracked::LiveCount(), MOST_ALIVE);
 }
 
 TEST(SaveActions, ProfilesAreSavedChosenLoadedAndDeleted) {

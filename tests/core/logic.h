@@ -5,6 +5,7 @@
 #include "core/runtime/trigger.h"
 #include "core/variables/variables_manager.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/scheduler.h"
 #include "tests/support/world.h"
 
 // Authored logic for tests, written inline. Wherever a list is taken, it is the records with commas between and no
@@ -123,6 +124,16 @@ inline WorldOptions::File Globals(std::initializer_list<std::string_view> variab
 /// A component with those local variables.
 inline std::string Locals(std::initializer_list<std::string_view> variables) {
     return fmt::format(R"({{"$type": "LocalVariables", {}}})", Inline::References(variables));
+}
+
+/// Authored lists that start themselves twice and then wait for ever: they fill what may run in some 17 frames.
+inline Ref<Actions> Flood(World& world) {
+    const std::string fork = R"({"$type": "ActionActions", "actions": "@flood"})";
+    const Ref<Actions> flood = world.AddWith<Actions>(R"({"$type": "Actions", "$id": "flood", "actionsList": [)" +
+                                                      Joined(Wait(0), fork, fork, Wait(1e6f)) + "]}");
+    flood->Execute();
+    EXPECT_TRUE(world.StepUntil([] { return Scheduler::Current().RunningCount() >= Scheduler::MOST_RUNNING; }, 60));
+    return flood;
 }
 
 }  // namespace Testing

@@ -4,6 +4,8 @@
 #include "platform/content/assets.h"
 #include "platform/scene/instantiate.h"
 #include "platform/scene/scheduler.h"
+#include "platform/scene/search.h"
+#include "platform/ui/canvas.h"
 #include "tests/core/verbs.h"
 
 // Past the routine host's bounds a start is refused. Whoever asked must see a start that ended at once.
@@ -15,7 +17,7 @@ Routine EndAtOnce() { co_return; }
 /// Uses up what may start in this frame.
 void SpendTheFramesStarts() {
     const Ref<CoroutinesManager> host = CoroutinesManager::Instance();
-    while (host->Start(EndAtOnce()).Result().end == RoutineResult::End::Finished) {
+    while (host->StartAuthored(EndAtOnce()).Result().end == RoutineResult::End::Finished) {
     }
 }
 
@@ -79,21 +81,6 @@ TEST(RefusedStart, ACopyThatRemovesItselfWhenItHasFinishedIsRemoved) {
     ExpectToldOnce(world);
 }
 
-TEST(RefusedStart, APooledCopySwitchesOffAtOnceAndIsPickedAgain) {
-    World world({.files = {{"Spark.json", R"({"components": [{"$type": "PoolObject", "initCount": 1}]})"}}});
-    const auto pick = [spark = Assets::Load<SceneObject>("Spark")] { return PoolManager::Instance()->Pick(spark); };
-    SpendTheFramesStarts();
-    const Ref<SceneObject> first = pick();
-    EXPECT_FALSE(first->IsActiveSelf());
-    EXPECT_EQ(pick(), first);
-    ExpectToldOnce(world);
-
-    world.Step();
-    EXPECT_EQ(pick(), first);
-    world.StepSeconds(1);
-    EXPECT_TRUE(first->IsActiveSelf()) << "its timer runs as usual";
-}
-
 TEST(RefusedStart, ALoadOfASavedGameEndsTheWaitOfWhoeverStartedIt) {
     World world;
     world.Register<SpendStarts>();
@@ -103,14 +90,65 @@ TEST(RefusedStart, ALoadOfASavedGameEndsTheWaitOfWhoeverStartedIt) {
     ExpectToldOnce(world);
 }
 
-TEST(RefusedStart, AFloatingMessageThatCouldNotWaitToCloseIsClosedAtOnce) {
-    World world({.shipped = {"Tessera/Messages"}});
-    const Ref<SceneObject> over = SceneObject::Create("Over");
-    SpendTheFramesStarts();
-    Messages::FloatingMessageManager::Show("hello", Color(1), over->GetTransform(), {}, 2);
-    world.Step();
-    EXPECT_EQ(over->ChildCount(), 0);
-    ExpectToldOnce(world);
+// What the engine starts to finish, hide, time or clear something of its own is never refused, however many
+// authored routines run; and once they are gone, what authored content starts runs again.
+TEST(RefusedStart, WhatTheEngineFinishesForItselfStillEndsThroughAFloodOfAuthoredLists) {
+    const std::string simpleMessage = Verb("ActionSimpleMessageShow", R"("message": "hi", "time": 0.3)");
+    const struct {
+        std::string_view what;
+        /// Done before the flood fills, and when it has.
+        std::function<void(World&)> before, during;
+        /// Some seconds after the flood has gone.
+        std::function<bool(World&)> hasEnded;
+    } cases[] = {
+        {"a simple message, which hides after its time",
+         [&](World& world) { RunActions(world, Joined(Wait(0.3f), simpleMessage)); }, [](World&) {},
+         [](World&) {
+             const Ref<CanvasGroup> display = FindComponentOfType<CanvasGroup>();
+             return display && display->alpha == 0;
+         }},
+        {"a floating message, which closes after its time", [](World&) {},
+         [](World& world) {
+             Messages::FloatingMessageManager::Show("hello", Color(1), world.Find("Over").GetTransform(), {}, 0.3f);
+         },
+         [](World& world) { return world.Find("Over").ChildCount() == 0; }},
+        {"a pooled copy, which goes back to its pool after its time", [](World&) {},
+         [](World&) { EXPECT_TRUE(PoolManager::Instance()->Pick(Assets::Load<SceneObject>("Spark"))->IsActiveSelf()); },
+         [](World&) {
+             const auto copies = FindComponentsOfType<PoolObject>(Inactive::Include);
+             return !copies.empty() &&
+                    std::ranges::none_of(copies, [](Ref<PoolObject> copy) { return copy->Owner().IsActiveSelf(); });
+         }},
+        {"a call after a time", [](World&) {},
+         [](World& world) { world.Find("Over").GetTransform().CallAfter(0.3f, [] { Log::Info("called"); }); },
+         [](World& world) { return Said(world) == "called"; }},
+    };
+    for (const auto& [what, before, during, hasEnded] : cases) {
+        SCOPED_TRACE(what);
+        World world({.shipped = {"Tessera/Messages"},
+                     .files = {{"Spark.json", R"({"components": [{"$type": "PoolObject", "duration": 0.3}]})"}}});
+        world.Add(Thing("Over"));
+        before(world);
+        const Ref<Actions> flood = Flood(world);
+        during(world);
+        world.StepSeconds(1);
+        Destroy(flood->Owner());
+        world.StepSeconds(3.5f);
+        EXPECT_THAT(world.TakeErrors(), Each(HasSubstr("routines are running; no more start")));
+        EXPECT_TRUE(hasEnded(world));
+        EXPECT_LT(Scheduler::Current().RunningCount(), 10) << "the flood's lists have finished";
+    }
+}
+
+TEST(RefusedStart, AReplacedScenesListsEndBeforeTheNewSceneStarts) {
+    World world({.files = {SceneFile("Extra", Thing("x", LoggingTrigger(R"({"$type": "IgniterStart"})")))}});
+    RunActions(world, Joined(Wait(1.5f), Verb("ActionLoadScene", R"("sceneName": "Extra")")));
+    Flood(world);
+    EXPECT_EQ(Said(world), "");
+    world.StepSeconds(2);
+    EXPECT_THAT(world.TakeErrors(), Each(AllOf(HasSubstr("routines are running"), Not(HasSubstr("Extra")))));
+    EXPECT_EQ(Said(world), "x");
+    EXPECT_LT(Scheduler::Current().RunningCount(), 10);
 }
 
 }  // namespace

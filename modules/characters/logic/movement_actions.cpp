@@ -2,6 +2,7 @@
 
 #include "modules/characters/animation/character_animator.h"
 #include "modules/characters/locomotion/locomotion_system.h"
+#include "platform/base/scope_exit.h"
 #include "platform/input/input.h"
 
 namespace Tessera::Characters {
@@ -67,6 +68,11 @@ Routine ActionCharacterMoveTo::Execute(Ref<SceneObject> invoker, ActionSpan, int
 
     isCharacterMoving = true;
     wasControllable = character->characterLocomotion.HoldControl(InstanceId());
+    // Control goes back however this ends, even cut short where it waits as its scene is replaced. Only the holder
+    // can give it back, so once another action has taken it, this does nothing.
+    const ScopeExit release([this, held = character] {
+        if (held) held->characterLocomotion.ReleaseControl(InstanceId());
+    });
     Send(*character, *destination, {this, &ActionCharacterMoveTo::OnArrive});
     const int walk = character->characterLocomotion.CurrentWalk();
 
@@ -205,6 +211,10 @@ bool ActionCharacterRotateTowards::InstantExecute(Ref<SceneObject> invoker, Acti
 }
 
 Routine ActionCharacterRotateTowards::Execute(Ref<SceneObject>, ActionSpan, int) {
+    // As for a move: control goes back however this ends.
+    const ScopeExit release([this, held = cacheCharacter] {
+        if (held) held->characterLocomotion.ReleaseControl(InstanceId());
+    });
     co_yield WaitSeconds{duration};
     if (cacheCharacter) cacheCharacter->characterLocomotion.ReleaseControl(InstanceId());
     co_yield 0;

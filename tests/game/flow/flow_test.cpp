@@ -111,6 +111,21 @@ TEST(GameManager, PausesEvenWithoutAScreenAndTheTakeOffWaits) {
     GameManager::Instance()->ClickGameStart();
 }
 
+TEST(GameManager, ItsTakeOffAndWaitsEndThroughAFloodOfAuthoredLists) {
+    World world({.files = {{"Scenes/HomeAdditive.json", "{}"}}});
+    const Ref<Actions> flood = Flood(world);
+    world.Add(R"({"components": [{"$type": "GameManager", "idleApache": "@idle", "flyApache": "@fly"}]},
+                 {"$id": "idle"}, {"name": "fly", "$id": "fly", "active": false})");
+    GameManager::Instance()->Wait(0.3f, [] { Log::Info("waited"); });
+    world.StepSeconds(1);
+    EXPECT_TRUE(world.Find("fly").IsActiveSelf());
+    EXPECT_EQ(Said(world), "waited");
+    Destroy(flood->Owner());
+    world.Step(2);
+    EXPECT_LT(Scheduler::Current().RunningCount(), 10);
+    EXPECT_THAT(world.TakeErrors(), Each(HasSubstr("routines are running; no more start")));
+}
+
 TEST(Analytics, TheTokenIsNeverWrittenDown) {
     World world;
     world.Add(

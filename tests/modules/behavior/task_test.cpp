@@ -141,5 +141,20 @@ TEST(BehaviorTask, OneThatRemovesItsOwnAgentGoesOn) {
     }
 }
 
+TEST(BehaviorTask, ATaskThatRepeatsGoesOnOnceAFloodOfAuthoredListsHasGone) {
+    TaskWorld world;
+    AddAgent(world, Task(Joined(Say("+"), Wait(0.1f))));
+    const Ref<Actions> flood = Flood(world);
+    world.StepSeconds(1);
+    Destroy(flood->Owner());
+    world.Step(2);
+    EXPECT_LT(Scheduler::Current().RunningCount(), 10);
+    world.TakeInfos();
+    // Each round takes a tenth of a second and a few frames.
+    EXPECT_GE(world.SaidWithin(3.5f).size(), 20u);
+    EXPECT_THAT(world.TakeErrors(), Each(HasSubstr("routines are running; no more start")));
+    EXPECT_LE(world.LiveLists(), 1);
+}
+
 }  // namespace
 }  // namespace Testing

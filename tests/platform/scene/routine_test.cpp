@@ -140,24 +140,25 @@ Routine WaitLong() { co_yield WaitSeconds{10}; }
 
 }  // namespace
 
-TEST(Routine, PastABoundAStartIsRefusedAsIfStoppedAndToldOnceAFrame) {
+TEST(Routine, PastABoundAnAuthoredStartIsRefusedAsIfStoppedAndToldOnceAFrameButNeverTheEnginesOwn) {
     World world;
     const auto host = MakeWorker();
     const auto asker = SceneObject::Create("asker")->AddComponent<Worker>();
     const auto startThenRefuse = [&](int starts, Routine (*routine)()) {
-        for (int i = 0; i < starts; ++i) ASSERT_FALSE(host->Start(routine()).WasRefused()) << i;
-        const RoutineHandle refused = Scheduler::Current().Start(*host, routine(), asker.Get());
+        for (int i = 0; i < starts; ++i) ASSERT_FALSE(host->StartAuthored(routine()).WasRefused()) << i;
+        const RoutineHandle refused = Scheduler::Current().Start(*host, routine(), Work::Authored, asker.Get());
         EXPECT_TRUE(refused.WasRefused());
         EXPECT_FALSE(refused.IsRunning());
         EXPECT_EQ(refused.Result().end, RoutineResult::End::Stopped);
-        for (int i = 0; i < 1000; ++i) EXPECT_TRUE(host->Start(routine()).WasRefused());
+        for (int i = 0; i < 1000; ++i) EXPECT_TRUE(host->StartAuthored(routine()).WasRefused());
+        for (int i = 0; i < 1000; ++i) EXPECT_FALSE(host->Start(routine()).WasRefused()) << "the engine's own";
     };
 
     startThenRefuse(Scheduler::MOST_STARTED_A_FRAME, EndAtOnce);
     EXPECT_THAT(world.TakeErrors(),
                 ElementsAre("More than 100000 routines start in this frame; the rest do not (at /asker:Worker)"));
     world.Step();
-    EXPECT_FALSE(host->Start(EndAtOnce()).WasRefused()) << "a new frame";
+    EXPECT_FALSE(host->StartAuthored(EndAtOnce()).WasRefused()) << "a new frame";
 
     for (int i = 0; i < Scheduler::MOST_RUNNING * 3 / 5; ++i) host->Start(WaitLong());
     world.Step();
@@ -166,7 +167,7 @@ TEST(Routine, PastABoundAStartIsRefusedAsIfStoppedAndToldOnceAFrame) {
                 ElementsAre("100000 routines are running; no more start until some end (at /asker:Worker)"));
     world.StepSeconds(10);
     EXPECT_EQ(Scheduler::Current().RunningCount(), 0);
-    EXPECT_FALSE(host->Start(WaitLong()).WasRefused());
+    EXPECT_FALSE(host->StartAuthored(WaitLong()).WasRefused());
     EXPECT_THAT(world.TakeErrors(), IsEmpty());
 }
 

@@ -1,5 +1,6 @@
 #include "platform/content/assets.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/scene/scheduler.h"
 #include "platform/scene/search.h"
 #include "platform/services/beam.h"
 #include "platform/services/destruction.h"
@@ -8,6 +9,14 @@
 #include "tests/support/world.h"
 
 namespace Testing {
+namespace {
+
+Routine WaitLong() { co_yield WaitSeconds{1e6f}; }
+
+/// Hosts what authored content would start.
+class Flooder : public Component {};
+
+}  // namespace
 
 TEST(Destruction, EnoughDamageLeavesPiecesThatAreClearedAway) {
     World world;
@@ -26,6 +35,25 @@ TEST(Destruction, EnoughDamageLeavesPiecesThatAreClearedAway) {
     EXPECT_GT(pieces[0]->Velocity().y, 0);
     world.StepSeconds(6);
     EXPECT_FALSE(FindObjectNamed("Piece", Inactive::Include));
+}
+
+TEST(Destruction, ADelayedExplosionAndItsPiecesEndWhileAuthoredRoutinesFillWhatMayRun) {
+    World world;
+    const auto hut = world.Add(R"({"position": [0, 0, 6], "components": [{"$type": "BoxCollider", "size": [4, 2, 4]},
+        {"$type": "Breakable", "toughness": 1}], "children": [{"scale": [4, 2, 4], "components": [{"$type": "MeshRenderer", "mesh": "Box"}]}]})");
+    // As many as may run, as authored content would start them.
+    const Ref<Flooder> flood = SceneObject::Create("Flood")->AddComponent<Flooder>();
+    for (int i = 0; i < Scheduler::MOST_RUNNING; ++i) flood->StartAuthored(WaitLong());
+    world.Add(R"({"components": [{"$type": "Bomb", "range": 5}]})")->GetComponent<Bomb>()->Explode(0.3f);
+    world.StepSeconds(1);
+    EXPECT_FALSE(hut->IsActiveSelf());
+    world.StepSeconds(6);
+    EXPECT_FALSE(FindObjectNamed("Piece", Inactive::Include));
+    EXPECT_EQ(Scheduler::Current().RunningCount(), Scheduler::MOST_RUNNING);
+    EXPECT_THAT(world.TakeErrors(), IsEmpty());
+    Destroy(flood->Owner());
+    world.Step();
+    EXPECT_EQ(Scheduler::Current().RunningCount(), 0);
 }
 
 TEST(Beam, DrawsToWhatItHitsAndReportsAtIntervals) {
