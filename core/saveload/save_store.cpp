@@ -12,7 +12,10 @@ SaveData SaveStore::Read(std::string_view key, SaveDataType type) {
     const Ref<IDataProvider> provider = DatabaseGeneral::Load()->GetDataProvider();
     const std::string text = provider ? provider->GetString(key) : "";
     try {
-        return text.empty() ? SaveData() : type.FromJson(text);
+        if (text.empty()) return {};
+        SaveData data = type.FromJson(text);
+        data.SetOrigin(std::string(key));
+        return data;
     } catch (const Error& error) {
         Log::Error(fmt::format("The save record \"{}\" cannot be read: {}", key, error.what()));
         return {};
