@@ -96,6 +96,9 @@ const AssetStore::Entry* ContentReader::Acquire(std::string_view path, const std
         } catch (const Error& error) {
             const auto inside = EnterFile(std::string(path));
             Mistake(error.what());
+        } catch (const std::bad_alloc&) {
+            const auto inside = EnterFile(std::string(path));
+            Mistake("there is not enough memory to read it");
         }
     }
     return entry.root ? &store.entries.Add(key, std::move(entry)) : nullptr;

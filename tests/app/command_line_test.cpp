@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/render/bitmap.h"
+#include "tests/support/places.h"
 #include "tests/support/program.h"
 #include "tests/support/world.h"
 
 namespace Testing {
 
+using testing::Not;
 using testing::StartsWith;
 
 TEST(Program, ExitCodesTellWhatHappened) {
@@ -227,6 +230,33 @@ TEST(Program, AWindowIsNoLargerThanAScreen) {
         EXPECT_EQ(outcome.exitCode, 2) << size;
         EXPECT_THAT(outcome.output, HasSubstr(told));
     }
+}
+
+TEST(Program, PicturesThatMeetAFullMemoryAreToldSoAndACheckNeedsLittle) {
+#ifdef GUNSHIP_SANITIZE
+    GTEST_SKIP() << "The sanitizers take more address space than the bound leaves";
+#endif
+    const TemporaryFolder content, data;
+    const std::string picture = Bitmap(4096, 4096).ToPng();
+    std::vector<std::string> objects;
+    for (int i = 0; i < 12; ++i) {
+        content.Write(fmt::format("Sprites/P{}.png", i), picture);
+        objects.push_back(fmt::format(R"({{"components": [{{"$type": "Image", "sprite": "Sprites/P{}.png"}}]}})", i));
+    }
+    content.Write("Scenes/Gallery.json", fmt::format(R"({{"objects": [{}]}})", fmt::join(objects, ",")));
+    // 12 pictures of 64 MB each are more than the bound lets a run hold, and far more than a check needs.
+    const auto run = [&](std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {"prlimit", "--as=600000000", ProgramPath()});
+        arguments.insert(arguments.end(), {"--headless", "--content", content.Path(), "--data", data.Path()});
+        return RunProgram(arguments);
+    };
+    const Outcome check = run({"--check"});
+    EXPECT_EQ(check.exitCode, 0) << check.output;
+    const Outcome opened = run({"--scene", "Gallery", "--frames", "1"});
+    EXPECT_EQ(opened.exitCode, 2);
+    EXPECT_THAT(opened.output,
+                HasSubstr(".png: there is not enough memory to decode this picture of 4096x4096 pixels"));
+    EXPECT_THAT(opened.output, Not(HasSubstr("damaged")));
 }
 
 TEST(Program, TheShippedContentHasNoMistakes) {
