@@ -5,6 +5,7 @@
 #include "core/saveload/data_provider.h"
 #include "core/services/database_general.h"
 #include "platform/base/log.h"
+#include "platform/object/json.h"
 
 namespace Tessera::Core {
 
@@ -17,7 +18,7 @@ SaveData SaveStore::Read(std::string_view key, SaveDataType type) {
         data.SetOrigin(std::string(key));
         return data;
     } catch (const Error& error) {
-        Log::Error(fmt::format("The save record \"{}\" cannot be read: {}", key, error.what()));
+        Log::Error(fmt::format("The save record {} cannot be read: {}", Json::QuoteName(key), error.what()));
         return {};
     }
 }

@@ -213,7 +213,8 @@ void ContentReader::Refused(std::string_view why) {
 
 void ContentReader::Mistake(std::string_view what) {
     std::string message;
-    for (const std::string& part : {scope->file, place}) message += part.empty() ? "" : part + ": ";
+    // A file that is asked for by a name from the content may have a name of any length.
+    for (const std::string& part : {Abridged(scope->file), place}) message += part.empty() ? "" : part + ": ";
     message += what;
     if (mistakes.size() == MOST_MISTAKES || !mistakes.insert(message).second) return;
     if (!store.reported || store.reported->insert(message).second) Log::Error(message);

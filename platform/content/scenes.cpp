@@ -7,6 +7,7 @@
 #include "platform/base/engine_local.h"
 #include "platform/base/log.h"
 #include "platform/content/content_reader.h"
+#include "platform/object/json.h"
 
 namespace Platform {
 namespace {
@@ -57,7 +58,7 @@ bool LoadNow(std::string_view name, LoadSceneMode mode) {
 bool UnloadNow(std::string_view name) {
     const Ref<Scene> scene = Scene::Find(name);
     if (!scene) {
-        Log::Warning(fmt::format("The scene \"{}\" cannot be unloaded: it is not open", name));
+        Log::Warning(fmt::format("The scene {} cannot be unloaded: it is not open", Json::QuoteName(name)));
         return false;
     }
     Close(*scene);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/base/errors.h"
+#include "platform/object/json.h"
 #include "platform/scene/component.h"
 
 namespace Platform {
@@ -19,8 +20,8 @@ Object* FindReceiver(Object& target, std::string_view method, std::optional<std:
 }
 
 std::string NoSuchMethod(const MethodCall& call) {
-    return fmt::format("{} has no method \"{}\" that takes {} argument(s)", call.target->Path(), call.method,
-                       call.arguments.size());
+    return fmt::format("{} has no method {} that takes {} argument(s)", call.target->Path(),
+                       Json::QuoteName(call.method), call.arguments.size());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/services/graph.h"
 
+#include "platform/object/json.h"
 #include "platform/object/registry.h"
 #include "platform/scene/method_call.h"
 #include "platform/scene/search.h"
@@ -29,7 +30,7 @@ void GraphStep::Describe(Fields& fields) {
 void GraphStep::AfterLoad() const {
     if (target && !method.empty()) MethodCall{target, method, arguments}.AfterLoad();
     if (find.empty() || find == RESULT || Registry::Current().Find(find)) return;
-    throw ContentError(fmt::format("there is no class \"{}\" to find", find));
+    throw ContentError(fmt::format("there is no class {} to find", Json::QuoteName(find)));
 }
 
 void Graph::Send(SceneObject& receiver, std::string_view event, Arguments arguments) {
@@ -73,7 +74,7 @@ void Graph::Perform(const GraphStep& step, Value& result) const {
     if (!subject || onlyFinds) return void(result = subject);
     if (!step.field.empty()) {
         const FieldRef field = FindField(*subject, step.field);
-        if (!field) throw NotFound(fmt::format("{} has no field \"{}\"", subject->Path(), step.field));
+        if (!field) throw NotFound(fmt::format("{} has no field {}", subject->Path(), Json::QuoteName(step.field)));
         return void(result = field.Get());
     }
 

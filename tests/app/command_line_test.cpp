@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ranges>
 
 #include "platform/render/bitmap.h"
 #include "tests/support/places.h"
@@ -257,6 +258,72 @@ TEST(Program, PicturesThatMeetAFullMemoryAreToldSoAndACheckNeedsLittle) {
     EXPECT_THAT(opened.output,
                 HasSubstr(".png: there is not enough memory to decode this picture of 4096x4096 pixels"));
     EXPECT_THAT(opened.output, Not(HasSubstr("damaged")));
+}
+
+TEST(Program, ALongNameIsQuotedByItsStartWhereverItIsTold) {
+    const TemporaryFolder content, data;
+    const std::string name(5000, 'N');
+    const auto startedList = [](std::string actions) {
+        return fmt::format(
+            R"({{"$type": "Trigger", "igniters": {{"keys": [-1], "values": [{{"$type": "IgniterStart"}}]}},
+                               "items": [{{"actions": [{}]}}]}})",
+            actions);
+    };
+    content.Write("Tessera/Databases/DatabaseVariables.json",
+                  fmt::format(R"({{"$type": "DatabaseVariables", "variables": [
+                      {{"variable": {{"name": "Where", "type": "String", "varStr": "{}"}}}},
+                      {{"variable": {{"name": "Far", "type": "String", "varStr": "{}"}}}},
+                      {{"variable": {{"name": "N", "type": "Number"}}}}]}})",
+                              name, std::string(1 << 20, 'F')));
+    content.Write(
+        "Scenes/Named.json",
+        fmt::format(R"({{"objects": [{{"name": "A", "$id": "a", "components": [
+                      {},
+                      {{"$type": "Graph", "start": [{{"find": "{}"}}, {{"target": "@a", "method": "{}"}}]}}]}}]}})",
+                    startedList(fmt::format(
+                        R"({{"$type": "ActionMethods", "events": [{{"target": "@a", "method": "{}"}}]}})", name)),
+                    name, name));
+    content.Write("Scenes/Away.json",
+                  fmt::format(R"({{"objects": [{{"components": [{}]}}]}})",
+                              startedList(fmt::format(R"({{"$type": "ActionLoadScene", "sceneName": "{}"}})", name))));
+    content.Write(
+        "Scenes/Run.json",
+        fmt::format(R"({{"objects": [{{"name": "A", "components": [{}]}}]}})",
+                    startedList(fmt::format(
+                        R"({{"$type": "ActionLoadScene", "sceneName": {{"optionIndex": 1, "global": "Where"}}}},
+                                     {{"$type": "ActionVariableMath", "expression": "{{{}}}", "result": "N"}})",
+                        name))));
+    // A name from a variable that a list fails to open each time round.
+    content.Write("Scenes/Loop.json", R"({"objects": [{"name": "A", "components": [{"$type": "Actions", "$id": "list",
+        "actionsList": [{"$type": "ActionLoadScene", "sceneName": {"optionIndex": 1, "global": "Far"}},
+                        {"$type": "ActionRestartActions"}]},
+        {"$type": "Trigger", "igniters": {"keys": [-1], "values": [{"$type": "IgniterStart"}]},
+         "items": [{"actions": [{"$type": "ActionActions", "actions": "@list"}]}]}]}]})");
+    const struct {
+        std::vector<std::string> arguments;
+        std::vector<std::string> told;
+    } cases[] = {
+        {{"--check"},
+         {"there is no scene \"NNN", "there is no class \"NNN", "has no method \"NNN", "has no method \"NNN"}},
+        {{"--scene", "Run", "--frames", "3"}, {"there is no scene \"NNN", "nothing to put in for \"{NNN"}},
+        {{"--scene", name}, {"Scenes/NNN", "The scene \"NNN"}},
+        {{"--scene", "Loop", "--frames", "120"}, {"there is no scene \"FFF"}},
+    };
+    for (auto [arguments, told] : cases) {
+        SCOPED_TRACE(arguments.back().substr(0, 20));
+        arguments.insert(arguments.end(), {"--headless", "--content", content.Path(), "--data", data.Path()});
+        const Outcome outcome = RunGunship(arguments);
+        EXPECT_NE(outcome.exitCode, 0);
+        std::vector<std::string> lines;
+        for (const auto line : std::views::split(outcome.output, '\n')) lines.emplace_back(line.begin(), line.end());
+        for (const std::string& start : told) {
+            EXPECT_TRUE(std::ranges::any_of(lines, [&](const std::string& line) {
+                return line.find(start) != line.npos;
+            })) << start;
+        }
+        for (const std::string& line : lines) EXPECT_LT(line.size(), 500u) << line.substr(0, 300);
+        EXPECT_LT(outcome.output.size(), 20'000u);
+    }
 }
 
 TEST(Program, TheShippedContentHasNoMistakes) {
