@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "platform/base/engine_local.h"
 #include "platform/base/log.h"
+#include "platform/base/text.h"
 #include "platform/base/type_name.h"
+#include "platform/content/assets.h"
 #include "platform/object/registry.h"
 #include "platform/scene/component.h"
 
@@ -16,10 +19,40 @@ std::string LastPart(std::string_view path) { return std::string(path.substr(pat
 
 std::string_view WithoutId(std::string_view reference) { return reference.substr(0, reference.find('@')); }
 
+/// Readers inside one another, the innermost last.
+EngineLocal<std::vector<ContentReader*>> readers;
+
 }  // namespace
 
 ContentReader::ContentReader()
-    : store(AssetStore::Current()), firstEntry(store.entries.Count()), scope(std::make_shared<IdScope>()) {}
+    : store(AssetStore::Current()), firstEntry(store.entries.Count()), scope(std::make_shared<IdScope>()) {
+    readers->push_back(this);
+}
+
+ContentReader::~ContentReader() {
+    if (std::vector<ContentReader*>* stack = readers.IfMade()) std::erase(*stack, this);
+}
+
+ContentReader* ContentReader::Reading() {
+    const std::vector<ContentReader*>* stack = readers.IfMade();
+    return stack && !stack->empty() ? stack->back() : nullptr;
+}
+
+void ContentReader::Tolerate(std::string_view what) {
+    std::string message;
+    for (const std::string& part : {Abridged(scope->file), place}) message += part.empty() ? "" : part + ": ";
+    message += what;
+    // A record is read again when something that it refers to was not there yet.
+    if (!tolerated.insert(message).second) return;
+    if (!store.reported) return Log::Warning(message);
+    if (store.reported->insert(message).second) Log::Error(message);
+}
+
+bool Assets::IsReading() { return ContentReader::Reading() != nullptr; }
+
+void Assets::TellAuthor(std::string_view what) {
+    if (ContentReader* reader = ContentReader::Reading()) reader->Tolerate(what);
+}
 
 std::string ContentReader::SceneFile(std::string_view name) { return fmt::format("{}{}.json", SCENES, name); }
 
@@ -156,10 +189,11 @@ bool ContentReader::Finish(bool checkAnyway) {
     std::set<const Object*> told;
     const bool allRead = mistakes.empty() || checkAnyway;
     for (const Job& job : jobs) {
+        if (!allRead || !told.insert(job.target).second) continue;
+        const auto inside = Enter(job.scope, job.place);
         try {
-            if (allRead && told.insert(job.target).second) job.target->AfterLoad();
+            job.target->AfterLoad();
         } catch (const Error& error) {
-            const auto inside = Enter(job.scope, job.place);
             Mistake(error.what());
         }
     }
