@@ -65,6 +65,20 @@ Ref<StatusEffectAsset> DatabaseStats::GetStatusEffect(std::string_view uniqueID)
     return {};
 }
 
+void DatabaseStats::AfterLoad() {
+    std::vector<std::string_view> stats, attributes;
+    for (const Ref<StatAsset>& stat : GetStatAssets()) {
+        if (stat) stats.push_back(stat->stat.uniqueName);
+    }
+    for (const Ref<AttrAsset>& attribute : GetAttrAssets()) {
+        if (attribute) attributes.push_back(attribute->attribute.uniqueName);
+    }
+    for (const Ref<StatAsset>& stat : GetStatAssets()) {
+        if (stat && stat->stat.formula)
+            Formula::TellOfUndefinedNames(stat->stat.formula->formula.formula, stats, attributes);
+    }
+}
+
 void DatabaseStats::Describe(Fields& fields) {
     fields("statsAsset", statsAsset);
     fields("attrsAsset", attrsAsset);

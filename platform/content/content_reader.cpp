@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/base/engine_local.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
@@ -33,6 +35,11 @@ ContentReader::~ContentReader() {
     if (std::vector<ContentReader*>* stack = readers.IfMade()) std::erase(*stack, this);
 }
 
+bool ContentReader::IsIn(std::string_view path) const {
+    const std::string_view file = scope->file;
+    return file.size() == path.size() + 5 && file.starts_with(path) && file.ends_with(".json");
+}
+
 ContentReader* ContentReader::Reading() {
     const std::vector<ContentReader*>* stack = readers.IfMade();
     return stack && !stack->empty() ? stack->back() : nullptr;
@@ -49,6 +56,18 @@ void ContentReader::Tolerate(std::string_view what) {
 }
 
 bool Assets::IsReading() { return ContentReader::Reading() != nullptr; }
+
+bool Assets::IsReadingAScene() {
+    const std::vector<ContentReader*>* stack = readers.IfMade();
+    return stack && !stack->empty() && stack->front()->readsAScene;
+}
+
+bool Assets::IsLoaded(std::string_view path) { return AssetStore::Current().entries.Find(path) != nullptr; }
+
+bool Assets::IsBeingRead(std::string_view path) {
+    const std::vector<ContentReader*>* stack = readers.IfMade();
+    return stack && std::ranges::any_of(*stack, [&](const ContentReader* reader) { return reader->IsIn(path); });
+}
 
 void Assets::TellAuthor(std::string_view what) {
     if (ContentReader* reader = ContentReader::Reading()) reader->Tolerate(what);
@@ -68,6 +87,7 @@ Object* ContentReader::LoadAsset(std::string_view path, TypeTest wanted) {
 }
 
 std::shared_ptr<Scene> ContentReader::LoadScene(std::string_view name) {
+    readsAScene = true;
     const auto scene = Scene::Create(std::string(name));
     const auto inside = EnterFile(SceneFile(name));
     const Json* json = Parse(scope->file);

@@ -28,6 +28,12 @@ public:
     /// See `Assets::TellAuthor`.
     void Tolerate(std::string_view what);
 
+    /// Whether it is in the JSON file of the asset at `path` now.
+    bool IsIn(std::string_view path) const;
+
+    /// Whether it was asked for a scene.
+    bool readsAScene = false;
+
     /// An asset or a template, by "path" or "path@id". Null after a mistake, and for a file that is not there.
     Object* LoadAsset(std::string_view path, TypeTest wanted);
     /// A scene that is not open yet. Null after a mistake.
