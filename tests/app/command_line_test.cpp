@@ -195,6 +195,66 @@ TEST(Program, CheckTellsOnceEachMistakeInWhatTheProjectOrASceneNames) {
     }
 }
 
+TEST(Program, CheckTellsEachNameThatNothingDefinesAndTheGamePlaysOnWhereItMay) {
+    const std::vector<std::pair<std::string, std::string>> sound = {
+        {"project.json", R"({"tags": ["Good"]})"},
+        {"Scenes/Other.json", R"({"objects": []})"},
+        {"Tessera/Databases/DatabaseVariables.json",
+         R"({"$type": "DatabaseVariables", "variables": [{"variable": {"name": "Score", "type": "Number"}}]})"},
+        {"Tessera/Databases/DatabaseStats.json",
+         R"({"$type": "DatabaseStats", "statsAsset": [{"uniqueID": "s-vigor", "stat": {"uniqueName": "vigor"}}]})"}};
+    const struct {
+        std::string component, told;
+        bool playsOn = true;
+    } cases[] = {
+        {R"({"$type": "ActionVariableAdd", "variable": "Scroe", "value": 1})",
+         R"(/objects/0/components/0/variable: there is no global variable "Scroe" (Score?))"},
+        {R"({"$type": "ActionTimescale", "timeScale": {"optionIndex": "UseGlobalVariable", "global": "Scroe"}})",
+         R"(/objects/0/components/0/timeScale: there is no global variable "Scroe" (Score?))"},
+        {R"({"$type": "ActionAddComponent", "componentName": "Ligth"})",
+         R"(/objects/0/components/0: there is no component type "Ligth" to add (Light?))"},
+        {R"({"$type": "ActionEnableComponent", "componentName": "Material"})",
+         "/objects/0/components/0: Material is no component type, and there is none to switch"},
+        {R"({"$type": "ActionChangeTag", "newTag": "Bad"})",
+         R"(/objects/0/components/0: there is no tag "Bad" in project.json)"},
+        {R"({"$type": "ConditionSceneLoaded", "sceneName": "Gone"})",
+         R"(/objects/0/components/0: there is no scene "Gone")"},
+        {R"({"$type": "Stats", "statsOverrides": [{"statUniqueID": "s-vigor", "overrideFormula": true,
+                                                    "formula": {"formula": "stat:other[vigr] * 2"}}]})",
+         R"(/objects/0/components/0/statsOverrides/0/formula/formula: the formula reads the stat "vigr", which no definition )"
+         "has (vigor?)"},
+        {R"({"$type": "NavigationSurface", "size": [5000, 10, 5000], "cellSize": 0.1})",
+         "/objects/0/components/0: the navigation surface is too large for its cell size: 5000 by 5000 of ground at "
+         "cells of 0.1 would take more than 1024 tiles of 64 by 64 cells"},
+        {R"({"$type": "ActionMethods", "events": [{"target": "@a", "method": "SetActive", "arguments": ["yes"]}]})",
+         R"(/objects/0/components/0/events/0: Away/A cannot take these arguments for "SetActive": Expected bool, )"
+         "but the value is text",
+         false},
+        {R"({"$type": "Graph", "start": [{"find": "BoxCollider", "method": "Nope"}]})",
+         R"(/objects/0/components/0/start/0: the class BoxCollider has no method "Nope" that takes 0 argument(s))",
+         false},
+        {R"({"$type": "Graph", "events": {"Go": [{"wait": 1, "then": [{"method": "Fly"}]}]}})",
+         R"(/objects/0/components/0: Away/A has no method "Fly" that takes 0 argument(s))", false},
+    };
+    for (const auto& [component, told, playsOn] : cases) {
+        SCOPED_TRACE(told);
+        const TemporaryFolder content, data;
+        for (const auto& [name, text] : sound) content.Write(name, text);
+        content.Write("Scenes/Away.json",
+                      fmt::format(R"({{"objects": [{{"name": "A", "$id": "a", "components": [{}]}}]}})", component));
+        const Outcome check = RunGunship({"--check", "--content", content.Path(), "--data", data.Path()});
+        EXPECT_EQ(check.exitCode, 1);
+        EXPECT_THAT(check.output, StartsWith("[error] Scenes/Away.json: " + told + "\n[info] Checked "));
+        // Where the game has a way to go on, it does, and says why.
+        const Outcome run = RunGunship(
+            {"--scene", "Away", "--frames", "2", "--headless", "--content", content.Path(), "--data", data.Path()});
+        EXPECT_EQ(run.exitCode, playsOn ? 0 : 2) << run.output;
+        if (playsOn) {
+            EXPECT_EQ(run.output, "[warning] Scenes/Away.json: " + told + "\n");
+        }
+    }
+}
+
 TEST(Program, ABadOptionIsOneLine) {
     for (const char* option : {"--fly", "--size=12", "--size=0x9", "--frames=-1", "--seed=x", "--scene"}) {
         const Outcome outcome = RunGunship({option});
