@@ -50,7 +50,7 @@ Number ReadCount(std::string_view option, std::string_view text) {
     Number number = 0;
     const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
     if (error != std::errc() || end != text.end() || text.starts_with('-')) {
-        throw Error(fmt::format("{}: expected a whole number from 0 up, found \"{}\"", option, text));
+        throw Error(fmt::format("{}: expected a whole number from 0 up, found \"{}\"", option, Abridged(text)));
     }
     return number;
 }
@@ -90,7 +90,7 @@ CommandLine CommandLine::Parse(int count, const char* const* arguments) {
     } catch (const CLI::CallForVersion&) {
         line.answer = parser.version() + "\n";
     } catch (const CLI::ParseError& error) {
-        throw Error(fmt::format("{} (see --help)", error.what()));
+        throw Error(fmt::format("{} (see --help)", Abridged(error.what())));
     }
 
     if (line.answer.empty()) RefuseWithoutProject(options.contentFolder);

@@ -1,8 +1,15 @@
 #include "core/actions/object_actions.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 #include "core/pool/pool_manager.h"
+#include "platform/base/engine_local.h"
+#include "platform/base/text.h"
+#include "platform/content/assets.h"
+#include "platform/content/project_settings.h"
+#include "platform/object/json.h"
 #include "platform/object/registry.h"
 #include "platform/scene/instantiate.h"
 
@@ -16,6 +23,24 @@ constexpr std::string_view FIXTURES[] = {
     "ReflectionProbe", "Canvas",        "CanvasGroup", "AudioListener",  "Director",        "VideoPlayer"};
 
 bool IsFixture(const Component& component) { return std::ranges::count(FIXTURES, component.Type().name) > 0; }
+
+/// Tells the author when the engine knows no class of components by that name, short or full: the action would do
+/// nothing.
+void TellUnlessComponentType(std::string_view name, std::string_view verb) {
+    if (!Assets::IsReading()) return;
+    if (const TypeInfo* type = Registry::Current().Find(name)) {
+        // Only an instance can say what it is. The answer never changes, so each class is asked once.
+        static EngineLocal<std::map<const TypeInfo*, bool>> known;
+        const auto [entry, isNew] = known->try_emplace(type, false);
+        if (isNew) entry->second = dynamic_cast<const Component*>(std::unique_ptr<Object>(type->construct()).get());
+        if (entry->second) return;
+        return Assets::TellAuthor(fmt::format("{} is no component type, and there is none to {}", type->name, verb));
+    }
+    std::vector<std::string_view> names;
+    for (const auto& [known, type] : Registry::Current().Types()) names.push_back(known);
+    Assets::TellAuthor(fmt::format("there is no component type {} to {}{}", Json::QuoteName(name), verb,
+                                   SuggestSpelling(name, names)));
+}
 
 }  // namespace
 
@@ -55,6 +80,8 @@ void ActionAddComponent::Describe(Fields& fields) {
     fields("unique", unique);
 }
 
+void ActionAddComponent::AfterLoad() { TellUnlessComponentType(componentName, "add"); }
+
 void ActionAddComponent::Apply(SceneObject& object, Ref<SceneObject>) {
     const TypeInfo* type = Registry::Current().Find(componentName);
     if (type && !(unique && object.StandIn(type->test))) object.AddComponent(*type);
@@ -66,6 +93,11 @@ void ActionEnableComponent::Describe(Fields& fields) {
     fields("enable", enable);
 }
 
+void ActionEnableComponent::AfterLoad() {
+    // An empty name chooses nothing, and does nothing.
+    if (!componentName.empty()) TellUnlessComponentType(componentName, "switch");
+}
+
 void ActionEnableComponent::Apply(SceneObject& object, Ref<SceneObject> invoker) {
     const Ref<Component> component = object.GetComponent(componentName);
     if (component && !IsFixture(*component)) component->SetEnabled(enable.GetValue(invoker));
@@ -74,6 +106,13 @@ void ActionEnableComponent::Apply(SceneObject& object, Ref<SceneObject> invoker)
 void ActionSetActive::Describe(Fields& fields) {
     ObjectAction::Describe(fields);
     fields("active", active);
+}
+
+void ActionChangeTag::AfterLoad() {
+    if (!ProjectSettings::Current().AllowsTag(newTag)) {
+        Assets::TellAuthor(
+            fmt::format("there is no tag {} in {}", Json::QuoteName(newTag), ProjectSettings::FILE_NAME));
+    }
 }
 
 void ActionChangeTag::Describe(Fields& fields) {

@@ -56,6 +56,7 @@ public:
     bool unique = false;
 
     void Describe(Fields& fields) override;
+    void AfterLoad() override;
     void Apply(SceneObject& object, Ref<SceneObject>) override;
 };
 
@@ -66,6 +67,7 @@ public:
     BoolProperty enable{true};
 
     void Describe(Fields& fields) override;
+    void AfterLoad() override;
     void Apply(SceneObject& object, Ref<SceneObject> invoker) override;
 };
 
@@ -96,6 +98,7 @@ public:
     std::string newTag;
 
     void Describe(Fields& fields) override;
+    void AfterLoad() override;
     void Apply(SceneObject& object, Ref<SceneObject>) override { object.SetTag(newTag); }
 };
 

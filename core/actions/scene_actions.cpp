@@ -1,6 +1,7 @@
 #include "core/actions/scene_actions.h"
 
 #include "platform/base/log.h"
+#include "platform/object/json.h"
 
 namespace Tessera::Core {
 namespace {
@@ -12,7 +13,7 @@ std::string WhyNotOpened(const std::string& name) {
     } catch (const ContentError& error) {
         return error.what();
     }
-    return Scenes::Exists(name) ? "" : fmt::format("there is no scene {} to open", Json::Quote(name));
+    return Scenes::Exists(name) ? "" : fmt::format("there is no scene {} to open", Json::QuoteName(name));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ inline void RefuseLeadingOut(const StringProperty& sceneName) {
 inline void RefuseMissingScene(const StringProperty& sceneName) {
     RefuseLeadingOut(sceneName);
     if (sceneName.optionIndex == StringProperty::OPTION::Value && !Scenes::Exists(sceneName.value)) {
-        throw ContentError(fmt::format("there is no scene {} to open", Json::Quote(sceneName.value)));
+        throw ContentError(fmt::format("there is no scene {} to open", Json::QuoteName(sceneName.value)));
     }
 }
 

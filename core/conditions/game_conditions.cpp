@@ -1,6 +1,9 @@
 #include "core/conditions/game_conditions.h"
 
 #include "core/saveload/save_load_manager.h"
+#include "platform/content/assets.h"
+#include "platform/content/scenes.h"
+#include "platform/object/json.h"
 #include "platform/scene/scene.h"
 
 namespace Tessera::Core {
@@ -16,6 +19,12 @@ bool ConditionPattern::Check() {
     const int current = patternIndex >= 0 && patternIndex < length ? patternIndex : 0;
     patternIndex = (current + 1) % length;
     return pattern[current] == Answer::True;
+}
+
+void ConditionSceneLoaded::AfterLoad() {
+    if (sceneName.empty() || !Assets::IsReading()) return;
+    Scenes::RefuseLeadingOut(sceneName);
+    if (!Scenes::Exists(sceneName)) Assets::TellAuthor(fmt::format("there is no scene {}", Json::QuoteName(sceneName)));
 }
 
 bool ConditionSceneLoaded::Check(Ref<SceneObject>) { return !sceneName.empty() && Scene::Find(sceneName); }

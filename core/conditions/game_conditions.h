@@ -32,6 +32,8 @@ public:
     std::string sceneName;
 
     void Describe(Fields& fields) override { fields("sceneName", sceneName); }
+    /// A scene that is named and not there is never loaded, so its author is told. An empty name names none.
+    void AfterLoad() override;
     bool Check(Ref<SceneObject>) override;
 };
 

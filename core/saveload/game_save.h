@@ -39,6 +39,10 @@ public:
     /// Throws `NonSerializableException`.
     std::string ToJson() const;
 
+    /// The store's key that the record was read from; empty for one that the game made itself.
+    const std::string& Origin() const { return origin; }
+    void SetOrigin(std::string key) { origin = std::move(key); }
+
 private:
     friend class SaveDataType;
 
@@ -48,6 +52,7 @@ private:
     std::shared_ptr<void> held;
     const std::type_info* id = nullptr;
     const FieldType* type = nullptr;
+    std::string origin;
 };
 
 /// The class that a stored record is read back into.
@@ -82,5 +87,10 @@ public:
 protected:
     ~IGameSave() = default;
 };
+
+/// What a message calls the record that `data` came from.
+inline std::string RecordName(const SaveData& data, const IGameSave& participant) {
+    return data.Origin().empty() ? participant.GetUniqueName() : data.Origin();
+}
 
 }  // namespace Tessera::Core

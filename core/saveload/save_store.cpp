@@ -5,6 +5,7 @@
 #include "core/saveload/data_provider.h"
 #include "core/services/database_general.h"
 #include "platform/base/log.h"
+#include "platform/object/json.h"
 
 namespace Tessera::Core {
 
@@ -12,9 +13,12 @@ SaveData SaveStore::Read(std::string_view key, SaveDataType type) {
     const Ref<IDataProvider> provider = DatabaseGeneral::Load()->GetDataProvider();
     const std::string text = provider ? provider->GetString(key) : "";
     try {
-        return text.empty() ? SaveData() : type.FromJson(text);
+        if (text.empty()) return {};
+        SaveData data = type.FromJson(text);
+        data.SetOrigin(std::string(key));
+        return data;
     } catch (const Error& error) {
-        Log::Error(fmt::format("The save record \"{}\" cannot be read: {}", key, error.what()));
+        Log::Error(fmt::format("The save record {} cannot be read: {}", Json::QuoteName(key), error.what()));
         return {};
     }
 }

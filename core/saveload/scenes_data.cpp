@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/base/log.h"
+#include "platform/object/json.h"
 
 namespace Tessera::Core {
 
@@ -34,7 +35,8 @@ Routine ScenesData::OnLoad(ScenesData saved, std::string key) {
                 continue;
             }
         }
-        Log::Error(fmt::format("The scene \"{}\" of the save record \"{}\" cannot be opened", name, key));
+        Log::Error(fmt::format("The scene {} of the save record {} cannot be opened", Json::QuoteName(name),
+                               Json::QuoteName(key)));
         if (mode == LoadSceneMode::Single) co_return;
     }
     *this = std::move(opened);

@@ -6,6 +6,7 @@
 #include "platform/base/nesting_limit.h"
 #include "platform/base/text.h"
 #include "platform/object/enum_names.h"
+#include "platform/object/json.h"
 
 namespace Tessera::Core::Math {
 namespace {
@@ -59,7 +60,7 @@ private:
             AppendCharacter(digits, currentCharacter);
         }
         const std::optional<float> parsed = ParseFloat(digits);
-        if (!parsed) throw FormatError(fmt::format("\"{}\" is not a number", digits));
+        if (!parsed) throw FormatError(fmt::format("{} is not a number", Json::QuoteName(digits)));
         number = *parsed;
         currentToken = Token::Number;
     }

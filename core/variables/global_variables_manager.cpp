@@ -21,7 +21,7 @@ void GlobalVariablesManager::RequireInit(bool force) {
 
 void GlobalVariablesManager::OnLoad(const SaveData& data) {
     RequireInit(false);
-    variables.Restore(data.As<DatabaseVariables::Container>(),
+    variables.Restore(data.As<DatabaseVariables::Container>(), RecordName(data, *this),
                       [](std::string_view name) { VariablesManager::events->OnChangeGlobal(name); });
 }
 

@@ -5,6 +5,9 @@
 #include "core/services/hooks.h"
 #include "core/variables/global_variables_manager.h"
 #include "core/variables/variables_manager.h"
+#include "platform/base/text.h"
+#include "platform/content/assets.h"
+#include "platform/object/json.h"
 
 namespace Tessera::Variables {
 namespace {
@@ -137,6 +140,20 @@ void HelperGetListVariable::Describe(Fields& fields) {
     HelperListVariable::Describe(fields);
     fields("select", select);
     fields("index", index);
+}
+
+void TellOfUndefinedGlobal(std::string_view name) {
+    if (name.empty() || !Assets::IsReading()) return;
+    std::vector<std::string_view> names;
+    if (const Ref<GlobalVariables> globals = DatabaseVariables::Load()->variables) {
+        for (const Ref<SOVariable>& definition : globals->references) {
+            if (!definition) continue;
+            if (definition->variable.name == name) return;
+            names.push_back(definition->variable.name);
+        }
+    }
+    Assets::TellAuthor(
+        fmt::format("there is no global variable {}{}", Json::QuoteName(name), SuggestSpelling(name, names)));
 }
 
 void VariableReferences::Describe(Fields& fields) {

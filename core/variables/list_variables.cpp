@@ -82,7 +82,10 @@ void ListVariables::OnLoad(const SaveData& data) {
     // Its record is always empty, and would take away the authored elements that the reset has just put back.
     if (!Variable::CanSave(type)) return;
     for (int left = Count(); left > 0; --left) Remove(0);
-    for (std::size_t i = 0; i < saved.size(); ++i) Push(saved[i].Get(), int(i));
+    int place = 0;
+    for (const Variable& element : saved) {
+        if (VariableTable::SavedTypeFits(element, type, RecordName(data, *this))) Push(element.Get(), place++);
+    }
 }
 
 void ListVariables::FirstFrame() {

@@ -46,7 +46,7 @@ void LocalVariables::Rebuild() {
 
 void LocalVariables::OnLoad(const SaveData& data) {
     if (!data) return;
-    variables.Restore(data.As<DatabaseVariables::Container>(),
+    variables.Restore(data.As<DatabaseVariables::Container>(), RecordName(data, *this),
                       [this](std::string_view name) { VariablesManager::events->OnChangeLocal(Owner(), name); });
 }
 

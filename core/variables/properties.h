@@ -12,6 +12,10 @@ struct PropertySource : VariableReferences {
 
     OPTION optionIndex = OPTION::Value;
 
+    void AfterLoad() const {
+        if (optionIndex == OPTION::UseGlobalVariable) TellOfUndefinedGlobal(global.name);
+    }
+
 protected:
     bool UsesVariable() const { return optionIndex > OPTION::Value && optionIndex <= OPTION::UseListVariable; }
     Value ReadVariable(Ref<SceneObject> invoker) const;

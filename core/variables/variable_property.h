@@ -42,6 +42,9 @@ struct VariableProperty : VariableReferences {
     std::string ToString() const;
 
     void Describe(Fields& fields);
+    void AfterLoad() const {
+        if (variableType == GetVarType::GlobalVariable) TellOfUndefinedGlobal(global.name);
+    }
 
 private:
     bool IsKnownKind() const { return GetVariableType() == variableType; }
@@ -58,6 +61,7 @@ struct VariableGlobalProperty {
     std::string ToString() const { return globalVariable.ToString(); }
 
     void Describe(Fields& fields) { fields.Short("globalVariable", globalVariable); }
+    void AfterLoad() const { TellOfUndefinedGlobal(globalVariable.name); }
 };
 
 }  // namespace Tessera::Variables

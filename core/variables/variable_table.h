@@ -36,7 +36,13 @@ public:
     /// Those that can be saved and want to be.
     DatabaseVariables::Container Save() const;
     /// Puts each saved variable in place of the savable one of its name, if their values differ, and announces it.
-    void Restore(const DatabaseVariables::Container& saved, FunctionRef<void(std::string_view name)> announce);
+    /// One of another data type is told, naming `record`, and the variable keeps its value.
+    void Restore(const DatabaseVariables::Container& saved, std::string_view record,
+                 FunctionRef<void(std::string_view name)> announce);
+
+    /// Whether a saved variable is of the data type wanted. If not, the game goes on with what it has, after a warning
+    /// that names the record: the store has been written by hand, and the next save will replace it.
+    static bool SavedTypeFits(const Variable& saved, Variable::DataType wanted, std::string_view record);
 
 private:
     static inline EngineLocal<std::uint64_t> lastChange;

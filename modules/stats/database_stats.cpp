@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/base/errors.h"
+#include "platform/object/json.h"
 
 namespace Tessera {
 namespace {
@@ -18,8 +19,10 @@ void RefuseRepeats(const std::vector<Ref<T>>& assets, const StatsDefinition& (*d
     for (const Ref<T>& asset : assets) {
         if (!asset) continue;
         const std::string_view name = definition(*asset).uniqueName, id = asset->uniqueID;
-        if (!names.insert(name).second) problems.push_back(fmt::format("the unique name \"{}\" is repeated", name));
-        if (!ids.insert(id).second) problems.push_back(fmt::format("the unique id \"{}\" is repeated", id));
+        if (!names.insert(name).second)
+            problems.push_back(fmt::format("the unique name {} is repeated", Json::QuoteName(name)));
+        if (!ids.insert(id).second)
+            problems.push_back(fmt::format("the unique id {} is repeated", Json::QuoteName(id)));
     }
     if (!problems.empty()) throw ContentError(fmt::format("{}", fmt::join(problems, "; ")));
 }
@@ -60,6 +63,20 @@ Ref<StatusEffectAsset> DatabaseStats::GetStatusEffect(std::string_view uniqueID)
         if (asset && asset->uniqueID == uniqueID) return asset;
     }
     return {};
+}
+
+void DatabaseStats::AfterLoad() {
+    std::vector<std::string_view> stats, attributes;
+    for (const Ref<StatAsset>& stat : GetStatAssets()) {
+        if (stat) stats.push_back(stat->stat.uniqueName);
+    }
+    for (const Ref<AttrAsset>& attribute : GetAttrAssets()) {
+        if (attribute) attributes.push_back(attribute->attribute.uniqueName);
+    }
+    for (const Ref<StatAsset>& stat : GetStatAssets()) {
+        if (stat && stat->stat.formula)
+            Formula::TellOfUndefinedNames(stat->stat.formula->formula.formula, stats, attributes);
+    }
 }
 
 void DatabaseStats::Describe(Fields& fields) {

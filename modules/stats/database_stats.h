@@ -49,6 +49,8 @@ public:
     Ref<StatusEffectAsset> GetStatusEffect(std::string_view uniqueID) const;
 
     void Describe(Fields& fields) override;
+    /// Its own formulas are told of here, once all that they may read has been read.
+    void AfterLoad() override;
 };
 
 }  // namespace Tessera

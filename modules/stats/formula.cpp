@@ -1,7 +1,11 @@
 #include "modules/stats/formula.h"
 
 #include "core/services/expression.h"
+#include "modules/stats/database_stats.h"
 #include "modules/stats/formula_clauses.h"
+#include "platform/base/text.h"
+#include "platform/content/assets.h"
+#include "platform/object/json.h"
 
 namespace Tessera {
 
@@ -44,6 +48,40 @@ std::string Formula::ParseFormula(std::string text, const FormulaData& data) {
         }
     }
     return text;
+}
+
+void Formula::TellOfUndefinedNames(std::string_view text, std::span<const std::string_view> stats,
+                                   std::span<const std::string_view> attributes) {
+    const std::pair<std::string_view, std::span<const std::string_view>> readers[] = {
+        {"stat[", stats}, {"stat:other[", stats}, {"attr[", attributes}, {"attr:other[", attributes}};
+    for (const auto& [opening, known] : readers) {
+        for (std::size_t start = text.find(opening); start != text.npos; start = text.find(opening, start + 1)) {
+            const std::size_t first = start + opening.size(), end = text.find(']', first);
+            if (end == text.npos) break;
+            const std::string_view name = text.substr(first, end - first);
+            if (name.empty() || name.find_first_of("[( \t") != name.npos || std::ranges::count(known, name) > 0)
+                continue;
+            Assets::TellAuthor(fmt::format("the formula reads the {} {}, which no definition has{}",
+                                           opening.starts_with("stat") ? "stat" : "attribute", Json::QuoteName(name),
+                                           SuggestSpelling(name, known)));
+        }
+    }
+}
+
+void Formula::AfterLoad() const {
+    if (!Assets::IsReading() || formula.find('[') == formula.npos) return;
+    // The stats' own file tells of its formulas itself, once all of them have been read.
+    const std::string path = fmt::format("{}/{}", IDatabase::DATABASE_RESOURCE_PATH, TypeOf<DatabaseStats>().name);
+    if (Assets::IsBeingRead(path) || (!Assets::IsLoaded(path) && !Assets::IsReadingAScene())) return;
+    const auto database = DatabaseStats::Load();
+    std::vector<std::string_view> stats, attributes;
+    for (const Ref<StatAsset>& stat : database->GetStatAssets()) {
+        if (stat) stats.push_back(stat->stat.uniqueName);
+    }
+    for (const Ref<AttrAsset>& attribute : database->GetAttrAssets()) {
+        if (attribute) attributes.push_back(attribute->attribute.uniqueName);
+    }
+    TellOfUndefinedNames(formula, stats, attributes);
 }
 
 void Formula::Describe(Fields& fields) {

@@ -6,6 +6,7 @@
 #include "platform/base/format.h"
 #include "platform/base/random.h"
 #include "platform/base/text.h"
+#include "platform/object/json.h"
 
 namespace Tessera {
 namespace {
@@ -39,7 +40,7 @@ int WholeNumber(const Data& data, std::string_view text) {
 
 std::pair<int, int> WholeNumbers(const Data& data, std::string_view text) {
     const std::size_t comma = text.find(',');
-    if (comma == text.npos) throw FormatError(fmt::format("Expected two arguments, but got \"{}\"", text));
+    if (comma == text.npos) throw FormatError(fmt::format("Expected two arguments, but got {}", Json::QuoteName(text)));
     return {WholeNumber(data, text.substr(0, comma)), WholeNumber(data, text.substr(comma + 1))};
 }
 
@@ -58,20 +59,23 @@ float ReadLocal(Stats& side, Ref<Stats>, std::string_view name) {
 
 template <Reader read>
 std::string OfOrigin(const Data& data, std::string_view name) {
-    if (!data.origin) throw MissingReference(fmt::format("A formula reads \"{}\", but has no Stats of its own", name));
+    if (!data.origin)
+        throw MissingReference(fmt::format("A formula reads {}, but has no Stats of its own", Json::QuoteName(name)));
     return ToPlainText(read(*data.origin, data.target, Rewritten(data, name)));
 }
 
 template <Reader read>
 std::string OfTarget(const Data& data, std::string_view name) {
     if (!data.target)
-        throw MissingReference(fmt::format("A formula reads \"{}\" of the other side, but has none", name));
+        throw MissingReference(
+            fmt::format("A formula reads {} of the other side, but has none", Json::QuoteName(name)));
     return ToPlainText(read(*data.target, data.origin, Rewritten(data, name)));
 }
 
 std::string Global(const Data& data, std::string_view inside) {
     const std::string name = Rewritten(data, inside);
-    if (!VariablesManager::ExistsGlobal(name)) throw NotFound(fmt::format("There is no global variable \"{}\"", name));
+    if (!VariablesManager::ExistsGlobal(name))
+        throw NotFound(fmt::format("There is no global variable {}", Json::QuoteName(name)));
     return ToPlainText(VariablesManager::GetGlobal(name).As<float>());
 }
 

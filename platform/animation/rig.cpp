@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/base/log.h"
+#include "platform/object/json.h"
 
 namespace Platform {
 namespace {
@@ -63,7 +64,8 @@ void Rig::Bind(AnimationClip& clip) {
     const auto [binding, isNew] = bindings.try_emplace(clip);
     if (!isNew) return;
     const auto lacks = [&](std::string_view what) {
-        Log::Error(fmt::format("The clip \"{}\" moves \"{}\", which the model lacks", clip.Name(), what),
+        Log::Error(fmt::format("The clip {} moves {}, which the model lacks", Json::QuoteName(clip.Name()),
+                               Json::QuoteName(what)),
                    model->Path());
     };
 

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <unordered_set>
 
 #include "platform/base/scope_exit.h"
 
@@ -14,6 +16,19 @@ namespace {
 constinit bool echoing = true;
 constinit bool notifying = false;
 constinit int errorCount = 0;
+
+/// Hashes of the warnings and errors of this frame. Two lines that differ and yet agree here are rare enough to bear.
+std::unordered_set<std::size_t>& ToldThisFrame() {
+    static std::unordered_set<std::size_t> told;
+    return told;
+}
+
+bool IsRepeated(const LogEntry& entry) {
+    if (entry.level == LogLevel::Info) return false;
+    const std::hash<std::string_view> hash;
+    const std::size_t key = hash(entry.message) ^ (hash(entry.where) * 31 + std::size_t(entry.level));
+    return !ToldThisFrame().insert(key).second;
+}
 
 void Echo(const LogEntry& entry) {
     const char* label = entry.IsError() ? "error" : entry.level == LogLevel::Warning ? "warning" : "info";
@@ -28,6 +43,7 @@ void Echo(const LogEntry& entry) {
 
 void Log::Write(LogLevel level, std::string_view message, std::string_view where, Source source) {
     const LogEntry entry{level, message, where, source};
+    if (IsRepeated(entry)) return;
     if (entry.IsError()) ++errorCount;
     if (echoing) Echo(entry);
     if (notifying) return;
@@ -50,5 +66,7 @@ Event<const LogEntry&>& Log::OnEntry() {
 int Log::ErrorCount() { return errorCount; }
 
 void Log::SetEcho(bool echo) { echoing = echo; }
+
+void Log::BeginFrame() { ToldThisFrame().clear(); }
 
 }  // namespace Platform

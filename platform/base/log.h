@@ -47,5 +47,10 @@ int ErrorCount();
 /// Whether lines go to standard error. On by default.
 void SetEcho(bool echo);
 
+/// A warning or an error that repeats one of the same frame, word for word and about the same object, comes from a
+/// loop, and is left out: a loop that fails each time round would otherwise fill the disk. The engine calls this as
+/// each frame begins.
+void BeginFrame();
+
 }  // namespace Log
 }  // namespace Platform

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/base/errors.h"
+#include "platform/base/text.h"
 
 namespace Platform {
 
@@ -94,7 +95,8 @@ public:
 
 private:
     static std::string Quote([[maybe_unused]] KeyView key) {
-        if constexpr (TEXT_KEYS || std::is_arithmetic_v<Key>) return fmt::format("\"{}\"", key);
+        if constexpr (TEXT_KEYS) return fmt::format("\"{}\"", Abridged(key));
+        if constexpr (std::is_arithmetic_v<Key>) return fmt::format("\"{}\"", key);
         return "with that key";
     }
 

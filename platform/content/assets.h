@@ -26,6 +26,20 @@ std::string PathOf(const Object& object);
 /// class without reading them all. Scenes and the project file are not assets.
 std::vector<std::string> PathsMentioning(std::string_view word);
 
+/// Whether a file of the content folder is being read: a check that `AfterLoad` makes for its author can be left out of
+/// a copy.
+bool IsReading();
+/// Whether what is being read was asked for by the reading of a scene. Nothing that a scene holds can be read again
+/// inside one of the assets that it needs, so a check may then load another asset.
+bool IsReadingAScene();
+/// Whether the asset at `path` has been read already, and whether it is being read now.
+bool IsLoaded(std::string_view path);
+bool IsBeingRead(std::string_view path);
+/// For an author's mistake that the game plays on with, as it is meant to, such as a name that no definition has: told
+/// with the file and place being read, as an error when the whole folder is checked and as a warning otherwise, and the
+/// file still loads. Nothing is told outside reading, as of a copy: its file was told of when it was read.
+void TellAuthor(std::string_view what);
+
 /// Reads every file of the content folder and logs each mistake once, also those of the files that `first` reads.
 /// Gives the number of files.
 int CheckAll(const std::function<void()>& first = {});

@@ -2,8 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "platform/base/engine_local.h"
 #include "platform/base/log.h"
+#include "platform/base/text.h"
 #include "platform/base/type_name.h"
+#include "platform/content/assets.h"
 #include "platform/object/registry.h"
 #include "platform/scene/component.h"
 
@@ -16,10 +21,57 @@ std::string LastPart(std::string_view path) { return std::string(path.substr(pat
 
 std::string_view WithoutId(std::string_view reference) { return reference.substr(0, reference.find('@')); }
 
+/// Readers inside one another, the innermost last.
+EngineLocal<std::vector<ContentReader*>> readers;
+
 }  // namespace
 
 ContentReader::ContentReader()
-    : store(AssetStore::Current()), firstEntry(store.entries.Count()), scope(std::make_shared<IdScope>()) {}
+    : store(AssetStore::Current()), firstEntry(store.entries.Count()), scope(std::make_shared<IdScope>()) {
+    readers->push_back(this);
+}
+
+ContentReader::~ContentReader() {
+    if (std::vector<ContentReader*>* stack = readers.IfMade()) std::erase(*stack, this);
+}
+
+bool ContentReader::IsIn(std::string_view path) const {
+    const std::string_view file = scope->file;
+    return file.size() == path.size() + 5 && file.starts_with(path) && file.ends_with(".json");
+}
+
+ContentReader* ContentReader::Reading() {
+    const std::vector<ContentReader*>* stack = readers.IfMade();
+    return stack && !stack->empty() ? stack->back() : nullptr;
+}
+
+void ContentReader::Tolerate(std::string_view what) {
+    std::string message;
+    for (const std::string& part : {Abridged(scope->file), place}) message += part.empty() ? "" : part + ": ";
+    message += what;
+    // A record is read again when something that it refers to was not there yet.
+    if (!tolerated.insert(message).second) return;
+    if (!store.reported) return Log::Warning(message);
+    if (store.reported->insert(message).second) Log::Error(message);
+}
+
+bool Assets::IsReading() { return ContentReader::Reading() != nullptr; }
+
+bool Assets::IsReadingAScene() {
+    const std::vector<ContentReader*>* stack = readers.IfMade();
+    return stack && !stack->empty() && stack->front()->readsAScene;
+}
+
+bool Assets::IsLoaded(std::string_view path) { return AssetStore::Current().entries.Find(path) != nullptr; }
+
+bool Assets::IsBeingRead(std::string_view path) {
+    const std::vector<ContentReader*>* stack = readers.IfMade();
+    return stack && std::ranges::any_of(*stack, [&](const ContentReader* reader) { return reader->IsIn(path); });
+}
+
+void Assets::TellAuthor(std::string_view what) {
+    if (ContentReader* reader = ContentReader::Reading()) reader->Tolerate(what);
+}
 
 std::string ContentReader::SceneFile(std::string_view name) { return fmt::format("{}{}.json", SCENES, name); }
 
@@ -35,6 +87,7 @@ Object* ContentReader::LoadAsset(std::string_view path, TypeTest wanted) {
 }
 
 std::shared_ptr<Scene> ContentReader::LoadScene(std::string_view name) {
+    readsAScene = true;
     const auto scene = Scene::Create(std::string(name));
     const auto inside = EnterFile(SceneFile(name));
     const Json* json = Parse(scope->file);
@@ -96,6 +149,9 @@ const AssetStore::Entry* ContentReader::Acquire(std::string_view path, const std
         } catch (const Error& error) {
             const auto inside = EnterFile(std::string(path));
             Mistake(error.what());
+        } catch (const std::bad_alloc&) {
+            const auto inside = EnterFile(std::string(path));
+            Mistake("there is not enough memory to read it");
         }
     }
     return entry.root ? &store.entries.Add(key, std::move(entry)) : nullptr;
@@ -153,10 +209,11 @@ bool ContentReader::Finish(bool checkAnyway) {
     std::set<const Object*> told;
     const bool allRead = mistakes.empty() || checkAnyway;
     for (const Job& job : jobs) {
+        if (!allRead || !told.insert(job.target).second) continue;
+        const auto inside = Enter(job.scope, job.place);
         try {
-            if (allRead && told.insert(job.target).second) job.target->AfterLoad();
+            job.target->AfterLoad();
         } catch (const Error& error) {
-            const auto inside = Enter(job.scope, job.place);
             Mistake(error.what());
         }
     }
@@ -210,7 +267,8 @@ void ContentReader::Refused(std::string_view why) {
 
 void ContentReader::Mistake(std::string_view what) {
     std::string message;
-    for (const std::string& part : {scope->file, place}) message += part.empty() ? "" : part + ": ";
+    // A file that is asked for by a name from the content may have a name of any length.
+    for (const std::string& part : {Abridged(scope->file), place}) message += part.empty() ? "" : part + ": ";
     message += what;
     if (mistakes.size() == MOST_MISTAKES || !mistakes.insert(message).second) return;
     if (!store.reported || store.reported->insert(message).second) Log::Error(message);

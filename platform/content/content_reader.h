@@ -19,6 +19,20 @@ namespace Platform {
 class ContentReader final : FieldReader {
 public:
     ContentReader();
+    ContentReader(const ContentReader&) = delete;
+    ContentReader& operator=(const ContentReader&) = delete;
+    ~ContentReader();
+
+    /// The reader of the file being read now, of those inside one another; null when none is.
+    static ContentReader* Reading();
+    /// See `Assets::TellAuthor`.
+    void Tolerate(std::string_view what);
+
+    /// Whether it is in the JSON file of the asset at `path` now.
+    bool IsIn(std::string_view path) const;
+
+    /// Whether it was asked for a scene.
+    bool readsAScene = false;
 
     /// An asset or a template, by "path" or "path@id". Null after a mistake, and for a file that is not there.
     Object* LoadAsset(std::string_view path, TypeTest wanted);
@@ -90,7 +104,7 @@ private:
     AssetStore& store;
     const int firstEntry;
     TextMap<std::optional<Json>> documents;
-    std::set<std::string> mistakes;
+    std::set<std::string> mistakes, tolerated;
 
     Scope scope;
     /// The object whose fields are being read.

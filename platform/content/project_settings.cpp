@@ -45,7 +45,7 @@ void ProjectSettings::CollisionRule::Describe(Fields& fields) {
 int ProjectSettings::DefaultQualityLevel() const {
     const auto found = std::ranges::find(qualityLevels, defaultQuality, &QualityLevel::name);
     if (found == qualityLevels.end()) {
-        throw ContentError(fmt::format("there is no quality level \"{}\"", defaultQuality));
+        throw ContentError(fmt::format("there is no quality level {}", Json::QuoteName(defaultQuality)));
     }
     return int(found - qualityLevels.begin());
 }

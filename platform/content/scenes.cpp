@@ -49,7 +49,7 @@ bool IsRefused(const Request& request, std::int64_t parts) {
     if (std::exchange(requests->refusalToldInFrame, Time::Frame()) != Time::Frame()) {
         Log::Error(fmt::format("The scene {} is not opened: that would make more than {} objects and components alive "
                                "at once",
-                               Json::Quote(request.name), MOST_ALIVE),
+                               Json::QuoteName(request.name), MOST_ALIVE),
                    *request.asker);
     }
     return true;
@@ -88,7 +88,7 @@ bool LoadNow(const Request& request) {
 bool UnloadNow(std::string_view name) {
     const Ref<Scene> scene = Scene::Find(name);
     if (!scene) {
-        Log::Warning(fmt::format("The scene \"{}\" cannot be unloaded: it is not open", name));
+        Log::Warning(fmt::format("The scene {} cannot be unloaded: it is not open", Json::QuoteName(name)));
         return false;
     }
     Close(*scene);

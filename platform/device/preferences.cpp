@@ -8,6 +8,7 @@
 #include "platform/base/log.h"
 #include "platform/device/application.h"
 #include "platform/device/preferences_file.h"
+#include "platform/object/json.h"
 
 namespace Platform {
 namespace {
@@ -20,11 +21,14 @@ struct Store {
     std::set<std::string> changedKeys;
     /// Those of another kind than was asked for, which have been told once.
     std::set<std::string, std::less<>> mismatchesTold;
+    /// Those written since the file was read, whose kind on disk no longer counts.
+    std::set<std::string, std::less<>> rewritten;
     bool changedSinceLastTry = false;
     std::string lastFailure;
 
     void MarkChanged(std::string_view key) {
         changedKeys.emplace(key);
+        rewritten.emplace(key);
         if (const auto told = mismatchesTold.find(key); told != mismatchesTold.end()) mismatchesTold.erase(told);
         changedSinceLastTry = true;
     }
@@ -52,6 +56,12 @@ std::string_view KindOf(const Entry& entry) {
     return KINDS[entry.index()];
 }
 
+/// What the entry is, as its owner would call it: a NaN that was read from a NULL is no number to them.
+std::string_view KindOf(std::string_view key, const Entry& entry) {
+    const std::string_view stored = store->rewritten.contains(key) ? "" : store->file.StoredKind(key);
+    return stored.empty() ? KindOf(entry) : stored;
+}
+
 template <class T>
 const T* Find(std::string_view key) {
     const auto found = store->entries.find(key);
@@ -64,8 +74,8 @@ T Get(std::string_view key, auto fallback) {
     // Someone has written to the store by hand: the game goes on, but it is told why a value went back to its default.
     const auto found = store->entries.find(key);
     if (found != store->entries.end() && store->mismatchesTold.emplace(key).second) {
-        Log::Warning(fmt::format("The preference \"{}\" holds {} where {} is wanted, and reads as its default", key,
-                                 KindOf(found->second), KindOf(Entry(T()))));
+        Log::Warning(fmt::format("The preference {} holds {} where {} is wanted, and reads as its default",
+                                 Json::QuoteName(key), KindOf(key, found->second), KindOf(Entry(T()))));
     }
     return T(fallback);
 }

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/base/log.h"
+#include "platform/object/json.h"
 
 namespace Platform {
 namespace {
@@ -63,11 +64,13 @@ std::string TextAt(const Statement& row, int column) {
     return bytes ? std::string(bytes, sqlite3_column_bytes(row.get(), column)) : "";
 }
 
+constexpr std::string_view NULL_KIND = "no value (NULL)", BLOB_KIND = "bytes (a BLOB)";
+
 /// Nothing, after a warning, for a number that does not fit its kind: it then reads as the default of whoever asks.
 std::optional<PreferencesFile::Entry> EntryAt(const Statement& row, int column, std::string_view key) {
     const auto doesNotFit = [&](const auto& number, std::string_view kind) {
-        Log::Warning(fmt::format("The preference \"{}\" holds {}, which does not fit {}, and reads as its default", key,
-                                 number, kind));
+        Log::Warning(fmt::format("The preference {} holds {}, which does not fit {}, and reads as its default",
+                                 Json::QuoteName(key), number, kind));
         return std::nullopt;
     };
     switch (sqlite3_column_type(row.get(), column)) {
@@ -94,7 +97,7 @@ void Bind(const Statement& statement, int index, const std::string& text) {
 void Bind(const Statement& statement, int index, int number) { sqlite3_bind_int(statement.get(), index, number); }
 void Bind(const Statement& statement, int index, float number) { sqlite3_bind_double(statement.get(), index, number); }
 
-TextMap<PreferencesFile::Entry> ReadEntries(const std::string& path) {
+TextMap<PreferencesFile::Entry> ReadEntries(const std::string& path, TextMap<std::string_view>& storedKinds) {
     // Open for writing where we may: that is what rolls back the journal of a process that died in a commit.
     Database database(path, SQLITE_OPEN_READWRITE);
     const Statement check = database.Prepare("PRAGMA integrity_check(1)");
@@ -106,6 +109,9 @@ TextMap<PreferencesFile::Entry> ReadEntries(const std::string& path) {
     const Statement rows = database.Prepare("SELECT key, value FROM preferences");
     while (database.Step(rows)) {
         std::string key = TextAt(rows, 0);
+        const int stored = sqlite3_column_type(rows.get(), 1);
+        if (stored == SQLITE_NULL || stored == SQLITE_BLOB)
+            storedKinds[key] = stored == SQLITE_NULL ? NULL_KIND : BLOB_KIND;
         if (auto entry = EntryAt(rows, 1, key)) entries[std::move(key)] = std::move(*entry);
     }
     return entries;
@@ -134,9 +140,10 @@ void PreferencesFile::Lock() {
 }
 
 TextMap<PreferencesFile::Entry> PreferencesFile::Read() {
+    storedKinds.clear();
     try {
         std::error_code error;
-        if (fs::exists(path, error)) return ReadEntries(path);
+        if (fs::exists(path, error)) return ReadEntries(path, storedKinds);
         if (error) throw Error(error.message());  // It may well be there, and must not be taken for a first run.
     } catch (const Damaged& damage) {
         SetAside(damage.what());
@@ -145,6 +152,11 @@ TextMap<PreferencesFile::Entry> PreferencesFile::Read() {
         Log::Error(refusal);
     }
     return {};
+}
+
+std::string_view PreferencesFile::StoredKind(std::string_view key) const {
+    const auto found = storedKinds.find(key);
+    return found == storedKinds.end() ? "" : found->second;
 }
 
 void PreferencesFile::SetAside(std::string_view damage) {

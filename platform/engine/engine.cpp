@@ -20,6 +20,7 @@
 #include "platform/device/preferences.h"
 #include "platform/device/window.h"
 #include "platform/navigation/navigation_agent.h"
+#include "platform/object/json.h"
 #include "platform/object/registry.h"
 #include "platform/physics/simulate.h"
 #include "platform/register_types.h"
@@ -55,6 +56,7 @@ void FillDrawQueue(DrawQueue& queue) {
 Engine::Engine(EngineOptions engineOptions, FunctionRef<void(Registry&)> registerTypes)
     : options(std::move(engineOptions)) {
     EngineLocalBase::ResetAll();
+    Log::BeginFrame();
     Application& application = Application::Current();
     application.dataFolder = options.dataFolder;
     application.screenSize = {options.width, options.height};
@@ -78,7 +80,8 @@ Engine::~Engine() {
 
 bool Engine::ReadProject() {
     if (std::error_code error; !std::filesystem::is_directory(options.contentFolder, error)) {
-        throw Error(fmt::format("There is no content folder \"{}\"; name one with --content", options.contentFolder));
+        throw Error(fmt::format("There is no content folder {}; name one with --content",
+                                Json::QuoteName(options.contentFolder)));
     }
     return ContentReader().LoadInto(ProjectSettings::Current(), ProjectSettings::FILE_NAME);
 }
@@ -124,7 +127,7 @@ void Engine::OpenFirstScene() {
     if (!options.scene.empty()) SceneCollections::RefuseUnlessAlone(name);
     const SceneLoad load = Scenes::Load(name);
     while (!load.IsDone()) Scenes::FinishRequests();
-    if (load.Failed()) throw Error(fmt::format("The scene \"{}\" cannot be opened", name));
+    if (load.Failed()) throw Error(fmt::format("The scene {} cannot be opened", Json::QuoteName(name)));
 }
 
 void Engine::Start() {
@@ -170,6 +173,7 @@ void Engine::Step(double realSeconds) {
 
     // 1. Input and new arrivals
     clock.BeginFrame(realSeconds);
+    Log::BeginFrame();
     inputScript.Feed(clock.frame);
     InputFeed::BeginFrame();
     Scenes::FinishRequests();

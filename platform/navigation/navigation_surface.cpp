@@ -1,6 +1,11 @@
 #include "platform/navigation/navigation_surface.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+
 #include "platform/base/errors.h"
+#include "platform/content/assets.h"
 #include "platform/navigation/internal/navigation_world.h"
 #include "platform/object/fields.h"
 
@@ -24,9 +29,21 @@ void NavigationSurface::Describe(Fields& fields) {
     fields("layers", settings.layers);
 }
 
+std::string NavigationSurface::TooLarge(Vector3 size, float cellSize) {
+    return fmt::format(
+        "the navigation surface is too large for its cell size: {} by {} of ground at cells of {} "
+        "would take more than {} tiles of {} by {} cells",
+        size.x, size.z, cellSize, MOST_TILES, TILE_CELLS, TILE_CELLS);
+}
+
 void NavigationSurface::AfterLoad() {
     if (!(std::min({size.x, size.y, size.z, settings.cellSize, settings.agentHeight}) > 0)) {
         throw ContentError("the size, the cell size and the agent's height must be above 0");
+    }
+    // The scenery inside may cover less of it, and that much could still be baked: so this is told, not refused.
+    const float tileSize = settings.cellSize * TILE_CELLS;
+    if (std::ceil(size.x / tileSize) * std::ceil(size.z / tileSize) > MOST_TILES) {
+        Assets::TellAuthor(TooLarge(size, settings.cellSize));
     }
 }
 

@@ -24,11 +24,16 @@ struct BakeSettings {
 /// With none, all the scenery is baked when something first asks the way.
 class NavigationSurface : public Component {
 public:
+    /// The mesh is baked in square tiles of so many cells a side, and only so many of them.
+    static constexpr int TILE_CELLS = 64, MOST_TILES = 1 << 10;
+
     /// A box along the world's axes, from the object's position.
     Vector3 center, size{100, 50, 100};
     BakeSettings settings;
 
     BoundingBox Area() const;
+    /// Why an area of that size cannot be baked at that cell size.
+    static std::string TooLarge(Vector3 size, float cellSize);
 
     void Describe(Fields& fields) override;
     void AfterLoad() override;

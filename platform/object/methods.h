@@ -25,7 +25,9 @@ using Arguments = std::span<const Value>;
 class Methods {
 public:
     using Call = FunctionRef<Value(Arguments)>;
-    using Visitor = FunctionRef<void(std::string_view name, std::size_t parameterCount, Call call)>;
+    /// `convert` only turns the arguments into the parameters' kinds, and throws as a call would when one does not fit;
+    /// it passes over an absent one.
+    using Visitor = FunctionRef<void(std::string_view name, std::size_t parameterCount, Call call, Call convert)>;
 
     explicit Methods(Visitor visit) : visit(visit) {}
 
@@ -65,8 +67,15 @@ private:
                 return Value();
             }
         };
-        visit(name, sizeof...(Parameters),
-              [&](Arguments arguments) { return call(arguments, std::index_sequence_for<Parameters...>()); });
+        const auto convert = [&]<std::size_t... I>([[maybe_unused]] Arguments arguments, std::index_sequence<I...>) {
+            // An absent argument is left out: it stands for one whose kind is not known yet.
+            ((arguments[I].IsAbsent() ? void() : void(Convert<Parameters>(arguments[I]))), ...);
+            return Value();
+        };
+        visit(
+            name, sizeof...(Parameters),
+            [&](Arguments arguments) { return call(arguments, std::index_sequence_for<Parameters...>()); },
+            [&](Arguments arguments) { return convert(arguments, std::index_sequence_for<Parameters...>()); });
     }
 
     Visitor visit;
@@ -74,6 +83,10 @@ private:
 
 /// Whether `object` lists the method: with that many parameters, or with any number.
 bool HasMethod(Object& object, std::string_view name, std::optional<std::size_t> parameterCount = {});
+
+/// Why the arguments do not fit the parameters of the method that `object` lists under `name` for that many; empty when
+/// they do, or when it lists none.
+std::string WhyArgumentsDoNotFit(Object& object, std::string_view name, Arguments arguments);
 
 /// Calls the method that `object` lists under `name` for that many arguments. Nothing when it lists none.
 std::optional<Value> CallMethod(Object& object, std::string_view name, Arguments arguments = {});

@@ -6,6 +6,7 @@
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/base/type_name.h"
+#include "platform/object/json.h"
 
 namespace Platform {
 namespace {
@@ -25,7 +26,7 @@ float Value::ToFloat() const {
     if (const auto* flag = If<bool>()) return *flag;
     if (const auto* text = If<std::string>()) {
         if (const auto number = ParseFloat(*text)) return *number;
-        throw FormatError(fmt::format("\"{}\" is not a number", *text));
+        throw FormatError(fmt::format("{} is not a number", Json::QuoteName(*text)));
     }
     if (!IsAbsent()) ThrowNot(typeid(float));
     return 0;

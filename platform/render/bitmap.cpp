@@ -33,6 +33,9 @@ void CheckSize(float width, float height) {
 Bitmap FromSurface(SDL_Surface* loaded) {
     const Surface owned(loaded, SDL_FreeSurface);
     const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface);
+    if (!rgba && std::string_view(SDL_GetError()) == "Out of memory") {
+        throw Error("there is not enough memory to draw this picture");
+    }
     if (!rgba) throw FormatError(fmt::format("the image is damaged ({})", SDL_GetError()));
     Bitmap bitmap(rgba->w, rgba->h);
     for (int y = 0; y < bitmap.height; ++y) {
@@ -70,16 +73,26 @@ Bitmap Bitmap::FromPng(std::string_view bytes) {
         throw FormatError("expected a PNG image");
     }
     CheckSize(float(width), float(height));
-    // This decoder tells what is wrong only to us, where another would print it as well.
-    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
-        stbi_load_from_memory(data, length, &width, &height, nullptr, 4), stbi_image_free);
-    if (!pixels) throw FormatError(fmt::format("the image is damaged ({})", stbi_failure_reason()));
-    Bitmap bitmap(width, height);
-    for (int y = 0; y < height; ++y) {
-        const stbi_uc* row = pixels.get() + std::size_t(height - 1 - y) * width * 4;
-        std::memcpy(static_cast<void*>(&bitmap.At(0, y)), row, std::size_t(width) * sizeof(Color32));
+    // A healthy file that meets a full memory must not be taken for a damaged one.
+    const auto outOfMemory = [&] {
+        return Error(fmt::format("there is not enough memory to decode this picture of {}x{} pixels ({} MB)", width,
+                                 height, (std::size_t(width) * height * sizeof(Color32)) >> 20));
+    };
+    try {
+        // This decoder tells what is wrong only to us, where another would print it as well.
+        const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
+            stbi_load_from_memory(data, length, &width, &height, nullptr, 4), stbi_image_free);
+        if (!pixels && std::string_view(stbi_failure_reason()) == "outofmem") throw outOfMemory();
+        if (!pixels) throw FormatError(fmt::format("the image is damaged ({})", stbi_failure_reason()));
+        Bitmap bitmap(width, height);
+        for (int y = 0; y < height; ++y) {
+            const stbi_uc* row = pixels.get() + std::size_t(height - 1 - y) * width * 4;
+            std::memcpy(static_cast<void*>(&bitmap.At(0, y)), row, std::size_t(width) * sizeof(Color32));
+        }
+        return bitmap;
+    } catch (const std::bad_alloc&) {
+        throw outOfMemory();
     }
-    return bitmap;
 }
 
 Bitmap Bitmap::FromSvg(std::string_view text, int width, int height) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/content/asset_store.h"
 #include "platform/object/fields.h"
 
 namespace Platform {
@@ -26,11 +27,18 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view path, std::string byte
     } else {
         texture->bitmap = Bitmap::FromPng(bytes);
         texture->fileSize = texture->Size();
+        // A check reads every picture of the folder, and needs only to know that each one decodes: holding all their
+        // pixels at once could take gigabytes.
+        if (AssetStore::Current().reported) {
+            texture->bitmap = Bitmap(1, 1);
+            texture->png = std::move(bytes);
+        }
     }
     return texture;
 }
 
 const Bitmap& Texture::Pixels() {
+    if (!png.empty()) Guarded(this, [&] { bitmap = Bitmap::FromPng(std::exchange(png, {})); });
     if (drawing.empty()) return bitmap;
     const Vector2 size = Size() * std::min(DRAWING_DENSITY, Bitmap::LONGEST_SIDE / std::max(Size().x, Size().y));
     Guarded(this, [&] { bitmap = Bitmap::FromSvg(std::exchange(drawing, {}), int(size.x), int(size.y)); });

@@ -14,13 +14,13 @@ class Texture : public Asset {
 public:
     /// An image that code fills and changes, such as a glyph atlas or a video's frame. The caller owns it.
     static std::shared_ptr<Texture> Create(Bitmap pixels);
-    /// From the bytes of a PNG or SVG file. Throws `FormatError`.
+    /// From the bytes of a PNG or SVG file. Throws `FormatError`, and `Error` when there is not memory enough.
     static std::shared_ptr<Texture> Decode(std::string_view path, std::string bytes);
 
     /// The size that its file declares. A drawing has more pixels than that, to stay sharp when it is enlarged.
     Vector2 Size() const { return fileSize.value_or(Vector2(bitmap.width, bitmap.height)); }
 
-    /// The first call rasterises a drawing.
+    /// The first call rasterises a drawing, or decodes a picture that a check of the content has let go.
     const Bitmap& Pixels();
     /// The pixels, to change or replace now. Call it again for each later change.
     Bitmap& EditPixels();
@@ -34,6 +34,8 @@ private:
     Bitmap bitmap{1, 1};
     /// Until it is rasterised.
     std::string drawing;
+    /// Until it is decoded again.
+    std::string png;
     std::optional<Vector2> fileSize;
     std::uint32_t version = 0;
 };

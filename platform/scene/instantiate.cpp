@@ -6,6 +6,7 @@
 #include "platform/base/errors.h"
 #include "platform/base/nesting_limit.h"
 #include "platform/object/copying.h"
+#include "platform/object/json.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scene.h"
@@ -28,8 +29,8 @@ EngineLocal<CopiedThisFrame> copiedThisFrame;
 [[noreturn]] void Refuse(CopiedThisFrame& copied, const SceneObject& tree, std::string_view why, int most) {
     // One line a frame: a runaway would otherwise write one for every copy it tries.
     if (std::exchange(copied.told, true)) throw AlreadyTold("A copy is refused");
-    throw ContentError(fmt::format("\"{}\" is not copied: that would make more than {} objects and components {}",
-                                   tree.Name(), most, why));
+    throw ContentError(fmt::format("{} is not copied: that would make more than {} objects and components {}",
+                                   Json::QuoteName(tree.Name()), most, why));
 }
 
 void CountCopies(const SceneObject& tree, std::int64_t parts) {

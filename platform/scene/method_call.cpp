@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/base/errors.h"
+#include "platform/object/json.h"
 #include "platform/scene/component.h"
 
 namespace Platform {
@@ -19,8 +22,8 @@ Object* FindReceiver(Object& target, std::string_view method, std::optional<std:
 }
 
 std::string NoSuchMethod(const MethodCall& call) {
-    return fmt::format("{} has no method \"{}\" that takes {} argument(s)", call.target->Path(), call.method,
-                       call.arguments.size());
+    return fmt::format("{} has no method {} that takes {} argument(s)", call.target->Path(),
+                       Json::QuoteName(call.method), call.arguments.size());
 }
 
 }  // namespace
@@ -40,9 +43,21 @@ void MethodCall::Describe(Fields& fields) {
     fields("arguments", arguments);
 }
 
-void MethodCall::AfterLoad() {
+void MethodCall::AfterLoad() { RefuseUnlessCallable(); }
+
+void MethodCall::RefuseUnlessCallable(std::string_view placeholder) const {
+    if (!target) return;
     const auto parameterCount = arguments.empty() ? std::nullopt : std::optional(arguments.size());
-    if (target && !FindReceiver(*target, method, parameterCount)) throw ContentError(NoSuchMethod(*this));
+    Object* receiver = FindReceiver(*target, method, parameterCount);
+    if (!receiver) throw ContentError(NoSuchMethod(*this));
+    if (arguments.empty()) return;
+    // What stands in for a value that is only known when the call is made is not looked at.
+    std::vector<Value> known = arguments;
+    if (!placeholder.empty()) std::ranges::replace(known, Value(std::string(placeholder)), Value());
+    if (const std::string why = WhyArgumentsDoNotFit(*receiver, method, known); !why.empty()) {
+        throw ContentError(
+            fmt::format("{} cannot take these arguments for {}: {}", receiver->Path(), Json::QuoteName(method), why));
+    }
 }
 
 }  // namespace Platform

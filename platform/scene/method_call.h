@@ -21,6 +21,9 @@ struct MethodCall {
 
     void Describe(Fields& fields);
     void AfterLoad();
+    /// Throws `ContentError` when the target has no such method, or its arguments are of the wrong kinds. An argument
+    /// that is the text `placeholder` is not looked at.
+    void RefuseUnlessCallable(std::string_view placeholder = {}) const;
 };
 
 /// An event that authored data can listen to as well, with a list of method calls. Those run first.

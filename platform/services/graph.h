@@ -30,6 +30,8 @@ struct GraphStep {
 
     void Describe(Fields& fields);
     void AfterLoad() const;
+    /// For the steps of `steps`, and those inside them, that call a method of the graph's own object.
+    static void RefuseUnlessOwnerCalls(SceneObject& owner, const std::vector<GraphStep>& steps);
 };
 
 /// Authored wiring: lists of steps that run at its start and on named events. Several may be under way at once.
@@ -41,6 +43,7 @@ public:
     /// To every enabled graph on `receiver`. One that has no such event passes it over.
     static void Send(SceneObject& receiver, std::string_view event, Arguments arguments = {});
 
+    void AfterLoad() override;
     void FirstFrame() override;
     void Describe(Fields& fields) override;
     void DescribeMethods(Methods& methods) override;

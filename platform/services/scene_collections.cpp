@@ -125,7 +125,8 @@ void SceneEntry::Describe(Fields& fields) { fields.Short("name", name); }
 
 void SceneEntry::AfterLoad() const {
     Scenes::RefuseLeadingOut(name);
-    if (!name.empty() && !Scenes::Exists(name)) throw ContentError(fmt::format("there is no scene \"{}\"", name));
+    if (!name.empty() && !Scenes::Exists(name))
+        throw ContentError(fmt::format("there is no scene {}", Json::QuoteName(name)));
 }
 
 void SceneCollection::Describe(Fields& fields) {
@@ -187,16 +188,16 @@ void SceneCollections::CheckProject(const ProjectSettings& project, std::vector<
         try {
             if (ContentReader::IsScenePath(path)) {
                 return problem(fmt::format("{} is a scene, and a scene cannot stand where {} is expected",
-                                           Json::Quote(path), expected));
+                                           Json::QuoteName(path), expected));
             }
             if (!AssetStore::Current().HasFile(path + ".json")) {
-                return problem(fmt::format("there is no {} {}", kind, Json::Quote(path)));
+                return problem(fmt::format("there is no {} {}", kind, Json::QuoteName(path)));
             }
         } catch (const ContentError& error) {
             return problem(error.what());
         }
         const Ref<Object> found = Assets::Load<Object>(path);
-        return found ? found : problem(fmt::format("{} has mistakes of its own", Json::Quote(path)));
+        return found ? found : problem(fmt::format("{} has mistakes of its own", Json::QuoteName(path)));
     };
     const auto checkScreen = [&](std::string_view field, const std::string& path) {
         if (path.empty()) return;
@@ -204,7 +205,7 @@ void SceneCollections::CheckProject(const ProjectSettings& project, std::vector<
         const auto* object = dynamic_cast<const SceneObject*>(found.Get());
         if (found && !(object && object->GetComponent<Panel>())) {
             problems.push_back(
-                fmt::format("/collections/{}: {} is not a template with a Panel", field, Json::Quote(path)));
+                fmt::format("/collections/{}: {} is not a template with a Panel", field, Json::QuoteName(path)));
         }
     };
     checkScreen("splashScreen", collections.splashScreen);
@@ -213,7 +214,7 @@ void SceneCollections::CheckProject(const ProjectSettings& project, std::vector<
     const Ref<Object> first = find("startWith", collections.startWith, "collection", "a collection");
     if (first && !dynamic_cast<const SceneCollection*>(first.Get())) {
         problems.push_back(fmt::format("/collections/startWith: {} is a {}, not a collection",
-                                       Json::Quote(collections.startWith), first->Type().name));
+                                       Json::QuoteName(collections.startWith), first->Type().name));
     }
 }
 
@@ -222,7 +223,8 @@ void SceneCollections::StartUp() {
     if (project.collections.startWith.empty() || !Scene::Find(project.firstScene)) return;
     const auto first = Assets::Load<SceneCollection>(project.collections.startWith);
     if (!first)
-        throw NotFound(fmt::format("There is no collection \"{}\" to start with", project.collections.startWith));
+        throw NotFound(
+            fmt::format("There is no collection {} to start with", Json::QuoteName(project.collections.startWith)));
     ServiceHost::Get().Start(SplashThenOpen(first));
 }
 

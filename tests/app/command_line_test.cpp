@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ranges>
 
+#include "platform/render/bitmap.h"
+#include "tests/support/places.h"
 #include "tests/support/program.h"
 #include "tests/support/world.h"
 
 namespace Testing {
 
+using testing::Not;
 using testing::StartsWith;
 
 TEST(Program, ExitCodesTellWhatHappened) {
@@ -213,6 +217,66 @@ TEST(Program, CheckTellsOnceEachMistakeInWhatTheProjectOrASceneNames) {
     }
 }
 
+TEST(Program, CheckTellsEachNameThatNothingDefinesAndTheGamePlaysOnWhereItMay) {
+    const std::vector<std::pair<std::string, std::string>> sound = {
+        {"project.json", R"({"tags": ["Good"]})"},
+        {"Scenes/Other.json", R"({"objects": []})"},
+        {"Tessera/Databases/DatabaseVariables.json",
+         R"({"$type": "DatabaseVariables", "variables": [{"variable": {"name": "Score", "type": "Number"}}]})"},
+        {"Tessera/Databases/DatabaseStats.json",
+         R"({"$type": "DatabaseStats", "statsAsset": [{"uniqueID": "s-vigor", "stat": {"uniqueName": "vigor"}}]})"}};
+    const struct {
+        std::string component, told;
+        bool playsOn = true;
+    } cases[] = {
+        {R"({"$type": "ActionVariableAdd", "variable": "Scroe", "value": 1})",
+         R"(/objects/0/components/0/variable: there is no global variable "Scroe" (Score?))"},
+        {R"({"$type": "ActionTimescale", "timeScale": {"optionIndex": "UseGlobalVariable", "global": "Scroe"}})",
+         R"(/objects/0/components/0/timeScale: there is no global variable "Scroe" (Score?))"},
+        {R"({"$type": "ActionAddComponent", "componentName": "Ligth"})",
+         R"(/objects/0/components/0: there is no component type "Ligth" to add (Light?))"},
+        {R"({"$type": "ActionEnableComponent", "componentName": "Material"})",
+         "/objects/0/components/0: Material is no component type, and there is none to switch"},
+        {R"({"$type": "ActionChangeTag", "newTag": "Bad"})",
+         R"(/objects/0/components/0: there is no tag "Bad" in project.json)"},
+        {R"({"$type": "ConditionSceneLoaded", "sceneName": "Gone"})",
+         R"(/objects/0/components/0: there is no scene "Gone")"},
+        {R"({"$type": "Stats", "statsOverrides": [{"statUniqueID": "s-vigor", "overrideFormula": true,
+                                                    "formula": {"formula": "stat:other[vigr] * 2"}}]})",
+         R"(/objects/0/components/0/statsOverrides/0/formula/formula: the formula reads the stat "vigr", which no definition )"
+         "has (vigor?)"},
+        {R"({"$type": "NavigationSurface", "size": [5000, 10, 5000], "cellSize": 0.1})",
+         "/objects/0/components/0: the navigation surface is too large for its cell size: 5000 by 5000 of ground at "
+         "cells of 0.1 would take more than 1024 tiles of 64 by 64 cells"},
+        {R"({"$type": "ActionMethods", "events": [{"target": "@a", "method": "SetActive", "arguments": ["yes"]}]})",
+         R"(/objects/0/components/0/events/0: Away/A cannot take these arguments for "SetActive": Expected bool, )"
+         "but the value is text",
+         false},
+        {R"({"$type": "Graph", "start": [{"find": "BoxCollider", "method": "Nope"}]})",
+         R"(/objects/0/components/0/start/0: the class BoxCollider has no method "Nope" that takes 0 argument(s))",
+         false},
+        {R"({"$type": "Graph", "events": {"Go": [{"wait": 1, "then": [{"method": "Fly"}]}]}})",
+         R"(/objects/0/components/0: Away/A has no method "Fly" that takes 0 argument(s))", false},
+    };
+    for (const auto& [component, told, playsOn] : cases) {
+        SCOPED_TRACE(told);
+        const TemporaryFolder content, data;
+        for (const auto& [name, text] : sound) content.Write(name, text);
+        content.Write("Scenes/Away.json",
+                      fmt::format(R"({{"objects": [{{"name": "A", "$id": "a", "components": [{}]}}]}})", component));
+        const Outcome check = RunGunship({"--check", "--content", content.Path(), "--data", data.Path()});
+        EXPECT_EQ(check.exitCode, 1);
+        EXPECT_THAT(check.output, StartsWith("[error] Scenes/Away.json: " + told + "\n[info] Checked "));
+        // Where the game has a way to go on, it does, and says why.
+        const Outcome run = RunGunship(
+            {"--scene", "Away", "--frames", "2", "--headless", "--content", content.Path(), "--data", data.Path()});
+        EXPECT_EQ(run.exitCode, playsOn ? 0 : 2) << run.output;
+        if (playsOn) {
+            EXPECT_EQ(run.output, "[warning] Scenes/Away.json: " + told + "\n");
+        }
+    }
+}
+
 TEST(Program, ABadOptionIsOneLine) {
     for (const char* option : {"--fly", "--size=12", "--size=0x9", "--frames=-1", "--seed=x", "--scene"}) {
         const Outcome outcome = RunGunship({option});
@@ -248,6 +312,99 @@ TEST(Program, AWindowIsNoLargerThanAScreen) {
         const Outcome outcome = RunGunship({size});
         EXPECT_EQ(outcome.exitCode, 2) << size;
         EXPECT_THAT(outcome.output, HasSubstr(told));
+    }
+}
+
+TEST(Program, PicturesThatMeetAFullMemoryAreToldSoAndACheckNeedsLittle) {
+#ifdef GUNSHIP_SANITIZE
+    GTEST_SKIP() << "The sanitizers take more address space than the bound leaves";
+#endif
+    const TemporaryFolder content, data;
+    const std::string picture = Bitmap(4096, 4096).ToPng();
+    std::vector<std::string> objects;
+    for (int i = 0; i < 12; ++i) {
+        content.Write(fmt::format("Sprites/P{}.png", i), picture);
+        objects.push_back(fmt::format(R"({{"components": [{{"$type": "Image", "sprite": "Sprites/P{}.png"}}]}})", i));
+    }
+    content.Write("Scenes/Gallery.json", fmt::format(R"({{"objects": [{}]}})", fmt::join(objects, ",")));
+    // 12 pictures of 64 MB each are more than the bound lets a run hold, and far more than a check needs.
+    const auto run = [&](std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {"prlimit", "--as=600000000", ProgramPath()});
+        arguments.insert(arguments.end(), {"--headless", "--content", content.Path(), "--data", data.Path()});
+        return RunProgram(arguments);
+    };
+    const Outcome check = run({"--check"});
+    EXPECT_EQ(check.exitCode, 0) << check.output;
+    const Outcome opened = run({"--scene", "Gallery", "--frames", "1"});
+    EXPECT_EQ(opened.exitCode, 2);
+    EXPECT_THAT(opened.output,
+                HasSubstr(".png: there is not enough memory to decode this picture of 4096x4096 pixels"));
+    EXPECT_THAT(opened.output, Not(HasSubstr("damaged")));
+}
+
+TEST(Program, ALongNameIsQuotedByItsStartWhereverItIsTold) {
+    const TemporaryFolder content, data;
+    const std::string name(5000, 'N');
+    const auto startedList = [](std::string actions) {
+        return fmt::format(
+            R"({{"$type": "Trigger", "igniters": {{"keys": [-1], "values": [{{"$type": "IgniterStart"}}]}},
+                               "items": [{{"actions": [{}]}}]}})",
+            actions);
+    };
+    content.Write("Tessera/Databases/DatabaseVariables.json",
+                  fmt::format(R"({{"$type": "DatabaseVariables", "variables": [
+                      {{"variable": {{"name": "Where", "type": "String", "varStr": "{}"}}}},
+                      {{"variable": {{"name": "Far", "type": "String", "varStr": "{}"}}}},
+                      {{"variable": {{"name": "N", "type": "Number"}}}}]}})",
+                              name, std::string(1 << 20, 'F')));
+    content.Write(
+        "Scenes/Named.json",
+        fmt::format(R"({{"objects": [{{"name": "A", "$id": "a", "components": [
+                      {},
+                      {{"$type": "Graph", "start": [{{"find": "{}"}}, {{"target": "@a", "method": "{}"}}]}}]}}]}})",
+                    startedList(fmt::format(
+                        R"({{"$type": "ActionMethods", "events": [{{"target": "@a", "method": "{}"}}]}})", name)),
+                    name, name));
+    content.Write("Scenes/Away.json",
+                  fmt::format(R"({{"objects": [{{"components": [{}]}}]}})",
+                              startedList(fmt::format(R"({{"$type": "ActionLoadScene", "sceneName": "{}"}})", name))));
+    content.Write(
+        "Scenes/Run.json",
+        fmt::format(R"({{"objects": [{{"name": "A", "components": [{}]}}]}})",
+                    startedList(fmt::format(
+                        R"({{"$type": "ActionLoadScene", "sceneName": {{"optionIndex": 1, "global": "Where"}}}},
+                                     {{"$type": "ActionVariableMath", "expression": "{{{}}}", "result": "N"}})",
+                        name))));
+    // A name from a variable that a list fails to open each time round.
+    content.Write("Scenes/Loop.json", R"({"objects": [{"name": "A", "components": [{"$type": "Actions", "$id": "list",
+        "actionsList": [{"$type": "ActionLoadScene", "sceneName": {"optionIndex": 1, "global": "Far"}},
+                        {"$type": "ActionRestartActions"}]},
+        {"$type": "Trigger", "igniters": {"keys": [-1], "values": [{"$type": "IgniterStart"}]},
+         "items": [{"actions": [{"$type": "ActionActions", "actions": "@list"}]}]}]}]})");
+    const struct {
+        std::vector<std::string> arguments;
+        std::vector<std::string> told;
+    } cases[] = {
+        {{"--check"},
+         {"there is no scene \"NNN", "there is no class \"NNN", "has no method \"NNN", "has no method \"NNN"}},
+        {{"--scene", "Run", "--frames", "3"}, {"there is no scene \"NNN", "nothing to put in for \"{NNN"}},
+        {{"--scene", name}, {"Scenes/NNN", "The scene \"NNN"}},
+        {{"--scene", "Loop", "--frames", "120"}, {"there is no scene \"FFF"}},
+    };
+    for (auto [arguments, told] : cases) {
+        SCOPED_TRACE(arguments.back().substr(0, 20));
+        arguments.insert(arguments.end(), {"--headless", "--content", content.Path(), "--data", data.Path()});
+        const Outcome outcome = RunGunship(arguments);
+        EXPECT_NE(outcome.exitCode, 0);
+        std::vector<std::string> lines;
+        for (const auto line : std::views::split(outcome.output, '\n')) lines.emplace_back(line.begin(), line.end());
+        for (const std::string& start : told) {
+            EXPECT_TRUE(std::ranges::any_of(lines, [&](const std::string& line) {
+                return line.find(start) != line.npos;
+            })) << start;
+        }
+        for (const std::string& line : lines) EXPECT_LT(line.size(), 500u) << line.substr(0, 300);
+        EXPECT_LT(outcome.output.size(), 20'000u);
     }
 }
 

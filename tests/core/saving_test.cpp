@@ -2,6 +2,7 @@
 #include "core/saveload/remember.h"
 #include "core/saveload/save_load_manager.h"
 #include "core/services/database_general.h"
+#include "platform/base/text.h"
 #include "platform/device/preferences.h"
 #include "platform/render/texture.h"
 #include "tests/core/logic.h"
@@ -10,6 +11,7 @@ namespace Testing {
 namespace {
 
 using namespace VariablesManager;
+using testing::AllOf;
 using testing::StartsWith;
 
 /// Logs its name as it is restored.
@@ -392,6 +394,45 @@ TEST(Saving, AListIsRestoredElementByElementAndOneThatCannotBeSavedIsReset) {
     EXPECT_EQ(numbers->Count(), 2);
     ASSERT_EQ(objects->Count(), 1);
     EXPECT_EQ(objects->Get(0)->Get(), Value(Ref(world.Find("Crate"))));
+}
+
+TEST(Saving, AVariableSavedAsAnotherKindIsToldByItsRecordAndKeepsItsValue) {
+    const struct {
+        std::string key, saved;
+        std::function<Value(World&)> read;
+        Value kept;
+        std::string told;
+    } cases[] = {
+        {"gamedata:00:variables:global", R"({"name": "Score", "type": 1, "varStr": {"value": "abc"}})",
+         [](World&) { return GetGlobal("Score"); }, Value(0.0f), R"(holds text for "Score" where a number is wanted)"},
+        {"gamedata:00:variables:global", R"({"name": "Badge", "type": 2, "varNum": {"value": 4}})",
+         [](World&) { return GetGlobal("Badge"); }, Value(), R"(holds a number for "Badge" where a sprite is wanted)"},
+        {"gamedata:00:variables:local:crate", R"({"name": "hp", "type": 3, "varBol": {"value": true}})",
+         [](World& world) { return GetLocal(world.Find("Crate"), "hp"); }, Value(10.0f),
+         R"(holds true or false for "hp" where a number is wanted)"},
+        // The rest of the list is still restored.
+        {"gamedata:00:variables:list:n",
+         R"({"name": "a", "type": 1, "varStr": {"value": "5"}}, {"name": "b", "type": 2, "varNum": {"value": 9}})",
+         [](World& world) { return world.Find("Numbers").GetComponent<ListVariables>()->Get(0)->Get(); }, Value(9.0f),
+         R"(holds text for "a" where a number is wanted)"},
+    };
+    for (const auto& [key, saved, read, kept, told] : cases) {
+        SCOPED_TRACE(saved);
+        WorldOptions options = Project("Level");
+        // A load opens the saved scene again, so the list has to be in it.
+        options.files.push_back(
+            {"Scenes/Level.json", Platform::ReplaceAll(CRATE_SCENE, R"({"objects": [)", R"({"objects": [
+            {"name": "Numbers", "components": [{"$type": "ListVariables", "gid": "n", "type": "Number"}]},)")});
+        World world(options);
+        world.Step();
+        world.Find("Numbers").GetComponent<ListVariables>()->Push(8);
+        Saves().Save(0);
+        Preferences::SetString(key, fmt::format(R"({{"variables": [{}]}})", saved));
+        LoadAndWait(world, 0);
+        EXPECT_EQ(read(world), kept);
+        EXPECT_THAT(world.TakeWarnings(), ElementsAre(AllOf(StartsWith(fmt::format(R"(The save record "{}")", key)),
+                                                            HasSubstr(told), HasSubstr("and it keeps its value"))));
+    }
 }
 
 }  // namespace

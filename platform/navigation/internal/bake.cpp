@@ -11,9 +11,9 @@
 namespace Platform::Navigation {
 namespace {
 
-constexpr int TILE_CELLS = 64;
+constexpr int TILE_CELLS = NavigationSurface::TILE_CELLS;
 /// A polygon's reference has 22 bits for its tile and its number in that.
-constexpr int MOST_TILES = 1 << 10, MOST_TILE_POLYGONS = 1 << 12;
+constexpr int MOST_TILES = NavigationSurface::MOST_TILES, MOST_TILE_POLYGONS = 1 << 12;
 constexpr float FINEST_CELL_HEIGHT = 0.1f;
 constexpr float STEEPEST = 70;
 /// In cells: how far an outline may stray, and how far apart the ground's height is sampled.
@@ -243,7 +243,8 @@ std::unique_ptr<dtNavMesh> Bake(const Scenery& scenery) {
     const Vector3 size = scenery.area.Size();
     const Vector2 tiles = glm::ceil(Vector2(size.x, size.z) / (scenery.settings.cellSize * TILE_CELLS));
     if (tiles.x >= 1 && tiles.y >= 1 && tiles.x * tiles.y <= MOST_TILES) return Baker(scenery, tiles).Run();
-    Log::Error("The navigation surface is too large for its cell size");
+    Log::Error(NavigationSurface::TooLarge(size, scenery.settings.cellSize),
+               scenery.surface ? scenery.surface->Path() : std::string());
     return nullptr;
 }
 

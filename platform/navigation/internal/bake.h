@@ -12,6 +12,8 @@ namespace Platform::Navigation {
 
 /// What a mesh is baked from.
 struct Scenery {
+    /// The surface that says where, if any: what a message about its area names.
+    Ref<NavigationSurface> surface;
     BoundingBox area;
     BakeSettings settings;
     std::vector<Ref<Collider>> colliders;

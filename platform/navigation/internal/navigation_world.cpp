@@ -62,7 +62,7 @@ int NavigationWorld::MeshVersion() {
 
 Scenery NavigationWorld::GatherScenery() const {
     const Ref<NavigationSurface> surface = surfaces.empty() ? nullptr : surfaces.back();
-    Scenery scenery{.settings = surface ? surface->settings : BakeSettings()};
+    Scenery scenery{.surface = surface, .settings = surface ? surface->settings : BakeSettings()};
 
     for (const Ref<Collider> collider : FindComponentsOfType<Collider>()) {
         if (!IsScenery(*collider) || !scenery.settings.layers.Has(collider->Owner().GetLayer())) continue;

@@ -57,6 +57,10 @@ TEST(Preferences, AnEntryThatDoesNotFitIsToldOnceByKeyAndReadsAsTheDefault) {
         {"'abc'", [] { return Preferences::GetInt("odd", 4) == 4; }, "holds text where a whole number is wanted"},
         {"5", [] { return Preferences::GetString("odd", "x") == "x"; }, "holds a whole number where text is wanted"},
         {"2.5", [] { return Preferences::GetInt("odd", 4) == 4; }, "holds a number where a whole number is wanted"},
+        {"NULL", [] { return Preferences::GetInt("odd", 4) == 4; }, "holds no value (NULL) where a whole number is"},
+        {"NULL", [] { return Preferences::GetString("odd", "x") == "x"; }, "holds no value (NULL) where text is"},
+        {"x'35'", [] { return Preferences::GetInt("odd", 4) == 4; }, "holds bytes (a BLOB) where a whole number is"},
+        {"x'35'", [] { return Preferences::GetFloat("odd", 4) == 4; }, "holds bytes (a BLOB) where a number is"},
     };
     for (const auto& [stored, readsAsDefault, told] : cases) {
         SCOPED_TRACE(stored);

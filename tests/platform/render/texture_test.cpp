@@ -1,6 +1,7 @@
 #include "platform/render/texture.h"
 
 #include "platform/content/assets.h"
+#include "tests/support/allocations.h"
 #include "tests/support/world.h"
 
 namespace Testing {
@@ -38,6 +39,22 @@ TEST(Texture, ADamagedImageIsAnErrorThatNamesTheFile) {
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << file.path;
         EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr(file.path)));
     }
+}
+
+TEST(Texture, ACheckOfTheFolderHoldsTheDecodedPixelsOfNoPictureItHasPassed) {
+    constexpr int SIDE = 1024, PICTURES = 16;
+    Bitmap redTop(SIDE, SIDE);
+    redTop.At(0, SIDE - 1) = RED;
+    WorldOptions options;
+    for (int i = 0; i < PICTURES; ++i) options.files.push_back({fmt::format("P{}.png", i), redTop.ToPng()});
+    World world(options);
+    const std::int64_t onePicture = std::int64_t(SIDE) * SIDE * sizeof(Color32);
+    EXPECT_LT(MostBytesInUse([] { Assets::CheckAll(); }), 5 * onePicture);
+    EXPECT_THAT(world.TakeErrors(), IsEmpty());
+    // Whoever asks for the pixels of one of them still gets them.
+    const Bitmap& pixels = Assets::Load<Texture>("P3.png")->Pixels();
+    EXPECT_EQ(pixels.At(0, SIDE - 1), RED);
+    EXPECT_NE(pixels.At(0, 0), RED);
 }
 
 }  // namespace
