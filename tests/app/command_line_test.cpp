@@ -320,6 +320,7 @@ TEST(Program, PicturesThatMeetAFullMemoryAreToldSoAndACheckNeedsLittle) {
     GTEST_SKIP() << "The sanitizers take more address space than the bound leaves";
 #endif
     const TemporaryFolder content, data;
+    content.Write("project.json", "{}");
     const std::string picture = Bitmap(4096, 4096).ToPng();
     std::vector<std::string> objects;
     for (int i = 0; i < 12; ++i) {
@@ -344,6 +345,7 @@ TEST(Program, PicturesThatMeetAFullMemoryAreToldSoAndACheckNeedsLittle) {
 
 TEST(Program, ALongNameIsQuotedByItsStartWhereverItIsTold) {
     const TemporaryFolder content, data;
+    content.Write("project.json", "{}");
     const std::string name(5000, 'N');
     const auto startedList = [](std::string actions) {
         return fmt::format(
@@ -388,7 +390,7 @@ TEST(Program, ALongNameIsQuotedByItsStartWhereverItIsTold) {
         {{"--check"},
          {"there is no scene \"NNN", "there is no class \"NNN", "has no method \"NNN", "has no method \"NNN"}},
         {{"--scene", "Run", "--frames", "3"}, {"there is no scene \"NNN", "nothing to put in for \"{NNN"}},
-        {{"--scene", name}, {"Scenes/NNN", "The scene \"NNN"}},
+        {{"--scene", name}, {"There is no scene \"NNN"}},
         {{"--scene", "Loop", "--frames", "120"}, {"there is no scene \"FFF"}},
     };
     for (auto [arguments, told] : cases) {
