@@ -5,7 +5,8 @@
 
 namespace Tessera::Core {
 
-/// A volume hears only of colliders when one of the two has a body, so this gives `object` a kinematic one if it must.
+/// Gives `object` a kinematic body if it has none. It is there only for the volume's sake, and lets it hear nothing
+/// that it would not hear without: a volume hears of colliders that have a body of their own, or are characters.
 void RequireBody(SceneObject& object);
 
 /// Fires when a collider enters the volume. It stores both objects even for one that does not count.

@@ -84,6 +84,16 @@ struct Broadphase final : btDbvtBroadphase {
         if (!rebuild) m_fixedleft = fixed.m_leaves;
     }
 
+    void ForEachSceneryIn(const btDbvtVolume& bounds, FunctionRef<void(const ColliderProxy&)> visit) const {
+        const auto visitLeaf = [&](const btDbvtNode& leaf) {
+            const auto& object =
+                *static_cast<const btCollisionObject*>(static_cast<Handle*>(leaf.data)->m_clientObject);
+            visit(*static_cast<const ColliderProxy*>(object.getUserPointer()));
+        };
+        if (const btDbvtNode* root = m_sets[FIXED_SET].m_root) VisitIn(*root, bounds, visitLeaf);
+        added.ForEach([&](const btDbvtNode& leaf) { VisitIn(leaf, bounds, visitLeaf); });
+    }
+
     /// Activates the bodies that may be near `bounds`, and spares the scenery there, which cannot wake.
     static void WakeBodiesAround(const btDbvtVolume& bounds, std::span<Body* const> bodies) {
         for (Body* body : bodies) {
@@ -101,6 +111,13 @@ private:
             m_paircache->addOverlappingPair(&scenery, handle);
             ++m_newpairs;
         }
+    }
+
+    static void VisitIn(const btDbvtNode& node, const btDbvtVolume& bounds,
+                        FunctionRef<void(const btDbvtNode&)> visit) {
+        if (!Intersect(node.volume, bounds)) return;
+        if (node.isleaf()) return visit(node);
+        for (const btDbvtNode* child : node.childs) VisitIn(*child, bounds, visit);
     }
 
     static constexpr int FEWEST_FOR_REBUILD = 32, SMALL_GROUP = 8;
@@ -220,6 +237,10 @@ void Simulation::UpdateScenery(ColliderProxy& collider) {
         object.setBroadphaseHandle(handle);
     }
     WakeAround(*handle);
+}
+
+void Simulation::ForEachSceneryIn(const BoundingBox& bounds, FunctionRef<void(const ColliderProxy&)> visit) const {
+    solver->broadphase.ForEachSceneryIn(btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max)), visit);
 }
 
 void Simulation::Enter(Body& body) {
