@@ -77,11 +77,14 @@ struct Broadphase final : btDbvtBroadphase {
     void PlantScenery() {
         if (added.IsEmpty()) return;
         btDbvt& fixed = m_sets[FIXED_SET];
-        const int count = int(added.Size());
-        const bool rebuild = count >= std::max(FEWEST_FOR_REBUILD, (fixed.m_leaves + count) / 2);
-        added.PlantIn(fixed, rebuild, SMALL_GROUP);
-        // As after the stock tree has moved proxies to this set, it goes on to tidy it a little each step.
-        if (!rebuild) m_fixedleft = fixed.m_leaves;
+        addedSinceRebuild += int(added.Size());
+        const int leaves = fixed.m_leaves + int(added.Size());
+        // As the collider tree does. The stock tree's way of tidying a little each step would put back overlapping
+        // leaves one by one, and pile them into one branch again.
+        const bool rebuild =
+            addedSinceRebuild >= std::max(FEWEST_FOR_REBUILD, leaves / 2) || grafts >= LeafBatch::MOST_GRAFTS;
+        grafts += added.PlantIn(fixed, rebuild, SMALL_GROUP);
+        if (rebuild) addedSinceRebuild = grafts = 0;
     }
 
     void ForEachSceneryIn(const btDbvtVolume& bounds, FunctionRef<void(const ColliderProxy&)> visit) const {
@@ -123,6 +126,9 @@ private:
     static constexpr int FEWEST_FOR_REBUILD = 32, SMALL_GROUP = 8;
 
     LeafBatch added;
+    int addedSinceRebuild = 0;
+    /// Trees of new scenery hung at the top since the last rebuild.
+    int grafts = 0;
 
     void List(Handle& handle) {
         Handle*& first = m_stageRoots[handle.stage];
