@@ -5,8 +5,8 @@
 
 namespace Tessera::Core {
 
-/// Gives `object` a kinematic body if it has none. It is there only for the volume's sake, and lets it hear nothing
-/// that it would not hear without: a volume hears of colliders that have a body of their own, or are characters.
+/// Gives `object` a kinematic body if it has none. It is there only for the volume's sake: the volume then hears solid
+/// colliders that have no body too, but still not another volume that has no body of its own.
 void RequireBody(SceneObject& object);
 
 /// Fires when a collider enters the volume. It stores both objects even for one that does not count.
