@@ -1,6 +1,7 @@
 #include "bench/bare_coroutine.h"
 #include "core/pool/pool_manager.h"
 #include "core/services/audio_manager.h"
+#include "core/variables/list_variables.h"
 #include "core/variables/variable_property.h"
 #include "platform/scene/instantiate.h"
 #include "tests/core/logic.h"
@@ -98,6 +99,18 @@ void ResumeBareCoroutinesOf(benchmark::State& state) {
     for (const BareCoroutine& coroutine : coroutines) coroutine.frame.destroy();
 }
 
+/// Ten numbers go in at the front of a list that holds `COUNT`, and come out again.
+template <int COUNT>
+void AddsAtTheFront(benchmark::State& state) {
+    World world;
+    const auto list = world.AddWith<ListVariables>(R"({"$type": "ListVariables", "type": "Number", "save": false})");
+    for (int i = 0; i < COUNT; ++i) list->Push(i);
+    for (auto _ : state) {
+        for (int i = 0; i < 10; ++i) list->Push(i, ListVariables::Position::First);
+        for (int i = 0; i < 10; ++i) list->Remove(ListVariables::Position::First);
+    }
+}
+
 double WarmAllocations() {
     CountingWorld world;
     const Ref<Actions> list = AddActions(world, Joined(INCREMENT, INCREMENT));
@@ -129,6 +142,7 @@ const Figure figures[] = {
     {"Actions: 100 looping triggers / as many FrameSteps", LoopingTriggers<100>, AddingFrameSteps<100>, 4},
     {"Actions: 100 looping triggers / bare coroutines", LoopingTriggers<100>, ResumeBareCoroutinesOf<100>, 20},
     {"Actions: a looping trigger among 10,000 / among 100", LoopingTriggers<10'000>, LoopingTriggers<100>, 3},
+    {"Actions: adding at the front of a list of 99,990 / of 100", AddsAtTheFront<99'990>, AddsAtTheFront<100>, 2},
     {"Actions: allocations in 100 runs of a list, a sound and a pick", WarmAllocations, 0},
     {"Actions: allocations in 100 frames of 1,000 looping triggers", LoopingAllocations, 0},
 };

@@ -1,9 +1,11 @@
 #include <btBulletCollisionCommon.h>
 
 #include "bench/figure.h"
+#include "platform/content/assets.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/scene/instantiate.h"
 #include "tests/platform/physics/ground.h"
 #include "tests/support/allocations.h"
 
@@ -113,6 +115,36 @@ void Opens(benchmark::State& state) {
     }
 }
 
+/// A template of 10,000 colliders in one place, copied three times in three frames, or read three times with the scene.
+/// Ten seconds after they have all been taken in are timed, with a ball spinning high above as in the frames above.
+template <bool COPIED>
+void AfterThreeHeaps(benchmark::State& state) {
+    std::string boxes;
+    for (int i = 0; i < 10'000; ++i) boxes += fmt::format(R"({}{{"$type": "BoxCollider"}})", i ? ", " : "");
+    World world({.files = {{"Heap.json", R"({"name": "heap", "components": [)" + boxes + "]}"}}});
+    const auto ball = AddAt(world, UP * 50.0f, R"({"$type": "SphereCollider"},
+        {"$type": "Rigidbody", "useGravity": false, "angularDrag": 0})");
+    ball->GetComponent<Rigidbody>()->SetAngularVelocity(UP);
+    const Ref<SceneObject> heap = Assets::Load<SceneObject>("Heap");
+    for (auto _ : state) {
+        state.PauseTiming();
+        const Ref<SceneObject> heaps = world.Add(COPIED ? R"({"name": "heaps"})" : R"({"name": "heaps", "children": [
+            {"$template": "Heap"}, {"$template": "Heap"}, {"$template": "Heap"}]})");
+        for (int i = 0; i < 3; ++i) {
+            if (COPIED) Instantiate(heap, {.parent = heaps});
+            world.Step();
+        }
+        // A frame has a physics step or not, as time falls, and the last copy is taken in by the next step.
+        world.Step(3);
+        state.ResumeTiming();
+        world.Step(600);
+        state.PauseTiming();
+        Destroy(heaps);
+        world.Step();
+        state.ResumeTiming();
+    }
+}
+
 template <int SIDE>
 void Bakes(benchmark::State& state) {
     World world;
@@ -135,6 +167,8 @@ const Figure figures[] = {
      2.5},
     {"Physics: a frame with 20,000 overlapping still colliders / with 10,000", Opens<20'000, false>,
      Opens<10'000, false>, 2.5},
+    {"Physics: ten seconds after three heaps of 10,000 colliders are copied in three frames / read with the scene",
+     AfterThreeHeaps<true>, AfterThreeHeaps<false>, 2},
     {"Navigation: baking 300 m square / 150 m square", Bakes<300>, Bakes<150>, 5},
 };
 

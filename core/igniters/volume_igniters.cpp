@@ -9,8 +9,11 @@
 namespace Tessera::Core {
 
 void RequireBody(SceneObject& object) {
-    if (!object.GetComponent<Rigidbody>())
-        object.AddComponent<Rigidbody>([](Rigidbody& body) { body.SetKinematic(true); });
+    if (object.GetComponent<Rigidbody>()) return;
+    object.AddComponent<Rigidbody>([](Rigidbody& body) {
+        body.SetKinematic(true);
+        body.forVolumesOnly = true;
+    });
 }
 
 void VolumeTagIgniter::Describe(Fields& fields) {

@@ -5,7 +5,8 @@
 
 namespace Tessera::Core {
 
-/// A volume hears only of colliders when one of the two has a body, so this gives `object` a kinematic one if it must.
+/// Gives `object` a kinematic body if it has none. It is there only for the volume's sake: the volume then hears solid
+/// colliders that have no body too, but still not another volume that has no body of its own.
 void RequireBody(SceneObject& object);
 
 /// Fires when a collider enters the volume. It stores both objects even for one that does not count.

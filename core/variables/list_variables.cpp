@@ -1,12 +1,27 @@
 #include "core/variables/list_variables.h"
 
+#include <fmt/format.h>
+
 #include "core/variables/variables_manager.h"
+#include "platform/base/engine_local.h"
+#include "platform/base/errors.h"
+#include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/base/text.h"
+#include "platform/scene/game_time.h"
 
 namespace Tessera::Variables {
+namespace {
 
-const std::vector<VariablePtr>& ListVariables::Elements() {
+/// The frame in which a refused element was last logged. A loop that adds without end would write a line for each.
+struct LastTold {
+    std::int64_t frame = -1;
+};
+EngineLocal<LastTold> lastTold;
+
+}  // namespace
+
+const std::deque<VariablePtr>& ListVariables::Elements() {
     if (!initalized) Initialize();
     return variables;
 }
@@ -48,6 +63,13 @@ VariablePtr ListVariables::Get(Position position, int index) {
 
 void ListVariables::Push(const Value& value, int index) {
     auto element = std::make_shared<Variable>(ReplaceAll(Random::Guid(), "-", ""), type, value, save);
+    if (Count() >= MOST_ELEMENTS) {
+        if (std::exchange(lastTold->frame, Time::Frame()) == Time::Frame()) throw AlreadyTold("An element is refused");
+        throw ContentError(
+            fmt::format("The list of variables on {} already holds {} elements, as many as a list may, "
+                        "and takes no more",
+                        Abridged(Owner().Path()), MOST_ELEMENTS));
+    }
     index = Clamp(index, 0, Count());
     variables.insert(variables.begin() + index, std::move(element));
     VariablesManager::events->OnListAdd(Owner(), index, value);
@@ -82,8 +104,15 @@ void ListVariables::OnLoad(const SaveData& data) {
     // Its record is always empty, and would take away the authored elements that the reset has just put back.
     if (!Variable::CanSave(type)) return;
     for (int left = Count(); left > 0; --left) Remove(0);
+    // Only a record of an older build, or one changed by hand, can hold more than a list may.
     int place = 0;
     for (const Variable& element : saved) {
+        if (place == MOST_ELEMENTS) {
+            Log::Warning(fmt::format("The saved list {} holds {} elements, and only the first {} are read back",
+                                     Abridged(GetUniqueName()), saved.size(), place),
+                         Path());
+            break;
+        }
         if (VariableTable::SavedTypeFits(element, type, RecordName(data, *this))) Push(element.Get(), place++);
     }
 }

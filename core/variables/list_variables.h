@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "core/variables/local_variables.h"
 
 namespace Tessera::Variables {
@@ -15,15 +17,20 @@ public:
     /// The current position. Reading moves it; adding and removing do not.
     int iterator = 0;
 
-    /// Looking at these leaves `iterator` where it is.
-    const std::vector<VariablePtr>& Elements();
+    /// Far beyond what a level needs. An authored loop that adds without end would otherwise take all the memory.
+    static constexpr int MOST_ELEMENTS = 100'000;
+
+    /// Looking at these leaves `iterator` where it is. Either end takes an element as cheaply as the other.
+    const std::deque<VariablePtr>& Elements();
     int Count() { return int(Elements().size()); }
 
     /// Null outside the list. Reading wraps around at `Previous` and `Next`.
     VariablePtr Get(int index);
     VariablePtr Get(Position position, int index = 0);
 
-    /// Inserts, as near to that place as the list allows. A value that does not suit `type` raises its error first.
+    /// Inserts, as near to that place as the list allows. A value that does not suit `type` raises its error first;
+    /// a list that holds `MOST_ELEMENTS` refuses it with a `ContentError`, or with `AlreadyTold` if one has been logged
+    /// in this frame.
     void Push(const Value& value, int index);
     void Push(const Value& value, Position position = Position::Last, int index = 0);
 
@@ -49,7 +56,7 @@ private:
     /// Without wrapping; `last` is what `Last` means. Nothing for an unknown position.
     std::optional<int> IndexOf(Position position, int index, int last);
 
-    std::vector<VariablePtr> variables;
+    std::deque<VariablePtr> variables;
 };
 
 }  // namespace Tessera::Variables

@@ -171,6 +171,29 @@ TEST_F(ListActions, AddRemoveAndClear) {
     EXPECT_FALSE(holds("ConditionListVariableCount", ""));
 }
 
+TEST_F(ListActions, AFullListTakesNoMoreAndSaysSoOnceAFrame) {
+    Run("ActionListVariableClear", R"("listVariables": "@Holder")");
+    const Ref<SceneObject> a = world.Find("A");
+    while (List().Count() < ListVariables::MOST_ELEMENTS - 1) List().Push(a, ListVariables::Position::First);
+    const std::string adds =
+        Joined(Verb("ActionListVariableAdd",
+                    R"("listVariables": {"targetType": "Invoker", "select": "First"}, "item": "Invoker")"),
+               Verb("ActionListVariableAdd",
+                    R"("listVariables": {"targetType": "Invoker", "select": "Last"}, "item": "Invoker")"));
+    const std::string refusal = fmt::format(
+        "The list of variables on /Holder already holds {} elements, as many as a "
+        "list may, and takes no more (at /Logic:ActionListVariableAdd)",
+        ListVariables::MOST_ELEMENTS);
+    // The first add fills it, and the second is told of; a second try in that frame is not; the next frame's is.
+    for (const auto& [frames, told] : {std::pair{0, true}, {0, false}, {1, true}}) {
+        world.Step(frames);
+        RunActions(world, adds, world.Find("Holder"));
+        EXPECT_EQ(List().Count(), ListVariables::MOST_ELEMENTS);
+        EXPECT_EQ(world.TakeErrors(), told ? std::vector{refusal} : std::vector<std::string>{});
+    }
+    EXPECT_EQ(Listed(world, "Holder").substr(0, 7), "HolderA") << "the first add went in at the front";
+}
+
 TEST_F(ListActions, TheIteratorIsClampedWrapsAndIsStored) {
     Run("ActionListVariableIterator", R"("listVariables": "@Holder", "pointer": 9)");
     for (const auto& [operation, iterator] :

@@ -47,6 +47,23 @@ TEST(VolumeIgniters, FilterAndStoreInTheirOwnOrder) {
     }
 }
 
+TEST(VolumeIgniters, TwoVolumesNoticeEachOtherOnlyWithABodyOfTheirOwn) {
+    const std::string enter = LoggingTrigger(Verb("IgniterTriggerEnter"));
+    const std::string body = Verb("Rigidbody", R"("isKinematic": true)");
+    for (const auto& [second, said] : {std::pair{Joined(VOLUME, enter), ""},
+                                       {Joined(VOLUME, enter, body), "AB"},
+                                       {VOLUME, ""},
+                                       {Joined(VOLUME, body), "B"}}) {
+        World world;
+        world.Add(Joined(Thing("A", Joined(VOLUME, enter)), Thing("B", second)));
+        world.Step(3);
+        std::string heard = Said(world);
+        std::ranges::sort(heard);
+        EXPECT_EQ(heard, said) << second;
+        EXPECT_TRUE(world.Get<Rigidbody>("A").IsKinematic()) << "the igniter's own body";
+    }
+}
+
 TEST(VolumeIgniters, PlayersAndLongStaysFireOnceAVisit) {
     const struct {
         std::string type, brief, lengthy, stranger;

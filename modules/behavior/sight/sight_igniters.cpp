@@ -70,7 +70,7 @@ void IgniterGroupInSight::BeginWatching() {
     VariablesManager::events->StartListenListAny({this, &IgniterGroupInSight::OnListCallback}, cacheList->Owner());
 
     Log::Info(fmt::format("Count: {}", cacheList->Count()));
-    for (const VariablePtr& element : std::vector(cacheList->Elements())) {
+    for (const VariablePtr& element : std::deque(cacheList->Elements())) {
         const Ref<SceneObject> member = element->Get().IfRef<SceneObject>();
         Log::Info("Registering: " + NameOf(member));
         Watch(member);

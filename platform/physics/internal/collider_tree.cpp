@@ -77,13 +77,14 @@ void ColliderTree::Remove(ColliderProxy& proxy) {
 
 void ColliderTree::Rebalance() {
     const int leaves = tree.m_leaves + int(added.Size());
-    const bool rebuild = addedSinceRebuild >= std::max(FEWEST_FOR_REBUILD, leaves / 2);
+    const bool rebuild =
+        addedSinceRebuild >= std::max(FEWEST_FOR_REBUILD, leaves / 2) || grafts >= LeafBatch::MOST_GRAFTS;
     if (!added.IsEmpty()) {
-        added.PlantIn(tree, rebuild, SMALL_GROUP);
+        grafts += added.PlantIn(tree, rebuild, SMALL_GROUP);
     } else if (rebuild) {
         tree.optimizeTopDown(SMALL_GROUP);
     }
-    if (rebuild) addedSinceRebuild = 0;
+    if (rebuild) addedSinceRebuild = grafts = 0;
 }
 
 void ColliderTree::ForEachIn(const BoundingBox& bounds, FunctionRef<void(const ColliderProxy&)> visit) const {

@@ -42,6 +42,8 @@ private:
     LeafBatch added;
     Leaf leafOf;
     int addedSinceRebuild = 0;
+    /// Trees of new leaves hung at the top since the last rebuild.
+    int grafts = 0;
 };
 
 }  // namespace Platform::Physics

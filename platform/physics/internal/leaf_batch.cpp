@@ -19,6 +19,25 @@ btDbvtNode* MakeNode(btDbvtNode* parent) {
 
 void FreeNode(btDbvtNode* node) { btAlignedFree(node); }
 
+/// Any tree of them, so long as it is shallow: it is there for a rebuild to take apart.
+btDbvtNode* Joined(std::vector<btDbvtNode*>& level) {
+    while (level.size() > 1) {
+        std::size_t joined = 0;
+        for (std::size_t i = 0; i + 1 < level.size(); i += 2) {
+            btDbvtNode* node = MakeNode(nullptr);
+            Merge(level[i]->volume, level[i + 1]->volume, node->volume);
+            node->childs[0] = level[i];
+            node->childs[1] = level[i + 1];
+            level[i]->parent = level[i + 1]->parent = node;
+            level[joined++] = node;
+        }
+        if (level.size() % 2) level[joined++] = level.back();
+        level.resize(joined);
+    }
+    level.front()->parent = nullptr;
+    return level.front();
+}
+
 }  // namespace
 
 LeafBatch::~LeafBatch() {
@@ -45,41 +64,49 @@ void LeafBatch::ForEach(FunctionRef<void(const btDbvtNode&)> visit) const {
     for (btDbvtNode** owner : waiting) visit(**owner);
 }
 
-void LeafBatch::PlantIn(btDbvt& tree, bool rebuild, int smallGroup) {
-    if (!rebuild) {
+bool LeafBatch::PlantIn(btDbvt& tree, bool rebuild, int smallGroup) {
+    if (waiting.empty()) return false;
+    const int count = int(waiting.size());
+    if (!rebuild && count <= smallGroup) {
         for (btDbvtNode** owner : waiting) {
             btDbvtNode* leaf = *owner;
             *owner = tree.insert(leaf->volume, leaf->data);
             FreeNode(leaf);
         }
         waiting.clear();
-        return;
+        return false;
     }
 
-    // Any shape will do for the rebuild to take apart, so long as it is shallow.
-    std::vector<btDbvtNode*> level;
-    level.reserve(waiting.size() + 1);
-    for (btDbvtNode** owner : waiting) level.push_back(*owner);
-    if (tree.m_root) level.push_back(tree.m_root);
-    if (level.empty()) return;
-    while (level.size() > 1) {
-        std::size_t joined = 0;
-        for (std::size_t i = 0; i + 1 < level.size(); i += 2) {
-            btDbvtNode* node = MakeNode(nullptr);
-            Merge(level[i]->volume, level[i + 1]->volume, node->volume);
-            node->childs[0] = level[i];
-            node->childs[1] = level[i + 1];
-            level[i]->parent = level[i + 1]->parent = node;
-            level[joined++] = node;
-        }
-        if (level.size() % 2) level[joined++] = level.back();
-        level.resize(joined);
-    }
-    level.front()->parent = nullptr;
-    tree.m_root = level.front();
-    tree.m_leaves += int(waiting.size());
+    std::vector<btDbvtNode*> leaves;
+    leaves.reserve(waiting.size() + 1);
+    for (btDbvtNode** owner : waiting) leaves.push_back(*owner);
     waiting.clear();
-    tree.optimizeTopDown(smallGroup);
+    if (rebuild) {
+        if (tree.m_root) leaves.push_back(tree.m_root);
+        tree.m_root = Joined(leaves);
+        tree.m_leaves += count;
+        tree.optimizeTopDown(smallGroup);
+        return false;
+    }
+
+    // The batch becomes a tree of its own, which hangs beside the old one under a new root.
+    btDbvt batch;
+    batch.m_root = Joined(leaves);
+    batch.m_leaves = count;
+    batch.optimizeTopDown(smallGroup);
+    btDbvtNode* grafted = std::exchange(batch.m_root, nullptr);
+    batch.m_leaves = 0;
+    if (tree.m_root) {
+        btDbvtNode* root = MakeNode(nullptr);
+        Merge(tree.m_root->volume, grafted->volume, root->volume);
+        root->childs[0] = tree.m_root;
+        root->childs[1] = grafted;
+        tree.m_root->parent = grafted->parent = root;
+        grafted = root;
+    }
+    tree.m_root = grafted;
+    tree.m_leaves += count;
+    return true;
 }
 
 }  // namespace Platform::Physics

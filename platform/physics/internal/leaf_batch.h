@@ -30,8 +30,12 @@ public:
     void ForEach(FunctionRef<void(const btDbvtNode&)> visit) const;
 
     /// Puts them all into `tree`, in the order they came. With `rebuild`, the whole tree is built afresh from its
-    /// leaves, and they need not find their places one by one.
-    void PlantIn(btDbvt& tree, bool rebuild, int smallGroup);
+    /// leaves, and they need not find their places one by one. Without it, a few are put in one by one, and more are
+    /// built into a tree of their own that is hung beside the old one at the top: the answer is true then. Each such
+    /// tree makes the way to every leaf one step longer, so after `MOST_GRAFTS` of them the owner rebuilds.
+    bool PlantIn(btDbvt& tree, bool rebuild, int smallGroup);
+
+    static constexpr int MOST_GRAFTS = 32;
 
 private:
     std::vector<btDbvtNode**> waiting;

@@ -1,17 +1,31 @@
 #include "platform/physics/internal/physics_world.h"
 
 #include "platform/base/engine_local.h"
+#include "platform/physics/rigidbody.h"
 
 namespace Platform::Physics {
 namespace {
 
 EngineLocal<PhysicsWorld> current;
 
-bool CanMove(const ColliderProxy& collider) { return collider.body || collider.isCharacter; }
+/// Whether its body is there only so that its volumes are heard, as a volume igniter adds one.
+bool IsForVolumesOnly(const Body* body) { return body && body->owner->forVolumesOnly; }
+
+/// A report needs a trigger, and on one side something that has a body or is a character. A body that is there only
+/// for a volume's sake makes that volume hear solid colliders that never move as well; but two volumes without a body
+/// of their own never notice each other.
+bool CanMove(const ColliderProxy& collider) {
+    return collider.isCharacter || (collider.body && !(collider.isTrigger && IsForVolumesOnly(collider.body)));
+}
+
+bool Hears(const ColliderProxy& volume, const ColliderProxy& other) {
+    return volume.isTrigger && !other.isTrigger && IsForVolumesOnly(volume.body);
+}
 
 bool ReportsOverlap(const ColliderProxy& a, const ColliderProxy& b) {
     const bool sameThing = &a == &b || (a.body && a.body == b.body);
-    return (a.isTrigger || b.isTrigger) && (CanMove(a) || CanMove(b)) && !sameThing && a.MayMeet(b);
+    return (a.isTrigger || b.isTrigger) && (CanMove(a) || CanMove(b) || Hears(a, b) || Hears(b, a)) && !sameThing &&
+           a.MayMeet(b);
 }
 
 }  // namespace
@@ -65,8 +79,10 @@ void PhysicsWorld::RefreshColliders() {
 
 void PhysicsWorld::SortForTouches(ColliderProxy& collider) {
     int kind = -1;
-    if (collider.IsPlaced() && (collider.isTrigger || CanMove(collider))) {
-        kind = !CanMove(collider) ? STILL_TRIGGER : collider.isTrigger ? MOVING_TRIGGER : MOVING_SOLID;
+    if (collider.IsPlaced() && collider.isTrigger) {
+        kind = CanMove(collider) ? MOVING_TRIGGER : collider.body ? HEARING_TRIGGER : STILL_TRIGGER;
+    } else if (collider.IsPlaced() && CanMove(collider)) {
+        kind = MOVING_SOLID;
     }
     if (kind != collider.touchKind && collider.touchKind >= 0) touchers[collider.touchKind].Remove(collider);
     collider.touchKind = kind;
@@ -147,15 +163,19 @@ void PhysicsWorld::FindVolumeTouches() {
             if (simulation.Overlap(*collider, other)) volumes.Add({*collider, other});
         };
         // A report needs a trigger and a collider that moves, so each looks only among those that make up for what it
-        // lacks. A moving trigger lacks nothing, and looks among all.
+        // lacks. A moving trigger lacks nothing, and looks among all; a hearing one hears scenery as well.
         const auto lookAmong = [&](std::initializer_list<TouchKind> kinds) {
             for (const TouchKind kind : kinds) touchers[kind].ForEachIn(collider->bounds, test);
         };
         switch (collider->touchKind) {
             case STILL_TRIGGER: lookAmong({MOVING_SOLID, MOVING_TRIGGER}); break;
-            case MOVING_SOLID: lookAmong({STILL_TRIGGER, MOVING_TRIGGER}); break;
+            case MOVING_SOLID: lookAmong({STILL_TRIGGER, MOVING_TRIGGER, HEARING_TRIGGER}); break;
             case MOVING_TRIGGER: tree.ForEachIn(collider->bounds, test); break;
-            default: lookAmong({MOVING_TRIGGER});
+            case HEARING_TRIGGER:
+                lookAmong({MOVING_SOLID, MOVING_TRIGGER});
+                simulation.ForEachSceneryIn(collider->bounds, test);
+                break;
+            default: lookAmong({MOVING_TRIGGER, HEARING_TRIGGER});
         }
     }
 }

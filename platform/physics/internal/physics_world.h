@@ -34,17 +34,18 @@ public:
     Simulation simulation;
 
 private:
-    /// Those that can take part in an overlap that is reported: a trigger or a collider that moves, or both.
-    enum TouchKind { STILL_TRIGGER, MOVING_SOLID, MOVING_TRIGGER, TOUCH_KINDS };
+    /// Those that can take part in an overlap that is reported: a trigger or a collider that moves, or both. A hearing
+    /// trigger has a body only so that it is heard.
+    enum TouchKind { STILL_TRIGGER, MOVING_SOLID, MOVING_TRIGGER, HEARING_TRIGGER, TOUCH_KINDS };
 
     void SortForTouches(ColliderProxy& collider);
     void FindVolumeTouches();
 
     ColliderTree tree;
     /// By kind, so that a collider looks only among those that it can be reported with.
-    std::array<ColliderTree, TOUCH_KINDS> touchers{ColliderTree(&ColliderProxy::touchLeaf),
-                                                   ColliderTree(&ColliderProxy::touchLeaf),
-                                                   ColliderTree(&ColliderProxy::touchLeaf)};
+    std::array<ColliderTree, TOUCH_KINDS> touchers{
+        ColliderTree(&ColliderProxy::touchLeaf), ColliderTree(&ColliderProxy::touchLeaf),
+        ColliderTree(&ColliderProxy::touchLeaf), ColliderTree(&ColliderProxy::touchLeaf)};
     /// In the order they came; one that has been switched off leaves a null.
     std::vector<ColliderProxy*> stale, changedSinceStep;
     TouchLog volumes{TouchLog::Kind::Volume}, contacts{TouchLog::Kind::Contact};

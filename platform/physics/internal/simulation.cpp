@@ -77,11 +77,24 @@ struct Broadphase final : btDbvtBroadphase {
     void PlantScenery() {
         if (added.IsEmpty()) return;
         btDbvt& fixed = m_sets[FIXED_SET];
-        const int count = int(added.Size());
-        const bool rebuild = count >= std::max(FEWEST_FOR_REBUILD, (fixed.m_leaves + count) / 2);
-        added.PlantIn(fixed, rebuild, SMALL_GROUP);
-        // As after the stock tree has moved proxies to this set, it goes on to tidy it a little each step.
-        if (!rebuild) m_fixedleft = fixed.m_leaves;
+        addedSinceRebuild += int(added.Size());
+        const int leaves = fixed.m_leaves + int(added.Size());
+        // As the collider tree does. The stock tree's way of tidying a little each step would put back overlapping
+        // leaves one by one, and pile them into one branch again.
+        const bool rebuild =
+            addedSinceRebuild >= std::max(FEWEST_FOR_REBUILD, leaves / 2) || grafts >= LeafBatch::MOST_GRAFTS;
+        grafts += added.PlantIn(fixed, rebuild, SMALL_GROUP);
+        if (rebuild) addedSinceRebuild = grafts = 0;
+    }
+
+    void ForEachSceneryIn(const btDbvtVolume& bounds, FunctionRef<void(const ColliderProxy&)> visit) const {
+        const auto visitLeaf = [&](const btDbvtNode& leaf) {
+            const auto& object =
+                *static_cast<const btCollisionObject*>(static_cast<Handle*>(leaf.data)->m_clientObject);
+            visit(*static_cast<const ColliderProxy*>(object.getUserPointer()));
+        };
+        if (const btDbvtNode* root = m_sets[FIXED_SET].m_root) VisitIn(*root, bounds, visitLeaf);
+        added.ForEach([&](const btDbvtNode& leaf) { VisitIn(leaf, bounds, visitLeaf); });
     }
 
     /// Activates the bodies that may be near `bounds`, and spares the scenery there, which cannot wake.
@@ -103,9 +116,19 @@ private:
         }
     }
 
+    static void VisitIn(const btDbvtNode& node, const btDbvtVolume& bounds,
+                        FunctionRef<void(const btDbvtNode&)> visit) {
+        if (!Intersect(node.volume, bounds)) return;
+        if (node.isleaf()) return visit(node);
+        for (const btDbvtNode* child : node.childs) VisitIn(*child, bounds, visit);
+    }
+
     static constexpr int FEWEST_FOR_REBUILD = 32, SMALL_GROUP = 8;
 
     LeafBatch added;
+    int addedSinceRebuild = 0;
+    /// Trees of new scenery hung at the top since the last rebuild.
+    int grafts = 0;
 
     void List(Handle& handle) {
         Handle*& first = m_stageRoots[handle.stage];
@@ -220,6 +243,10 @@ void Simulation::UpdateScenery(ColliderProxy& collider) {
         object.setBroadphaseHandle(handle);
     }
     WakeAround(*handle);
+}
+
+void Simulation::ForEachSceneryIn(const BoundingBox& bounds, FunctionRef<void(const ColliderProxy&)> visit) const {
+    solver->broadphase.ForEachSceneryIn(btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max)), visit);
 }
 
 void Simulation::Enter(Body& body) {

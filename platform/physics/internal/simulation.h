@@ -16,6 +16,8 @@ public:
 
     /// Scenery is a solid collider without a body. This adds, moves or removes it, whichever is due.
     void UpdateScenery(ColliderProxy& collider);
+    /// The scenery whose bounds, grown a little, meet `bounds`, as it was entered.
+    void ForEachSceneryIn(const BoundingBox& bounds, FunctionRef<void(const ColliderProxy&)> visit) const;
 
     void Add(Body& body) { bodies.push_back(&body); }
     void Remove(Body& body);

@@ -185,6 +185,8 @@ TEST(PhysicsNotices, AnOverlapIsReportedOnlyWithATriggerAndSomethingThatMoves) {
         {"moving", R"({"$type": "BoxCollider"}, {"$type": "Rigidbody", "isKinematic": true})"},
         {"movingTrigger",
          R"({"$type": "BoxCollider", "isTrigger": true}, {"$type": "Rigidbody", "isKinematic": true})"},
+        // Its body is there only so that it is heard, as a volume igniter gives one.
+        {"hearingTrigger", R"({"$type": "BoxCollider", "isTrigger": true})"},
     };
     const struct {
         const char *a, *b;
@@ -200,20 +202,36 @@ TEST(PhysicsNotices, AnOverlapIsReportedOnlyWithATriggerAndSomethingThatMoves) {
         {"moving", "moving", false},
         {"moving", "movingTrigger", true},
         {"movingTrigger", "movingTrigger", true},
+        {"still", "hearingTrigger", true},
+        {"stillTrigger", "hearingTrigger", false},
+        {"moving", "hearingTrigger", true},
+        {"movingTrigger", "hearingTrigger", true},
+        {"hearingTrigger", "hearingTrigger", false},
     };
+    const auto add = [&](World& world, Vector3 position, const std::string& kind, std::string_view name) {
+        const Ref<SceneObject> object = AddAt(world, position, kinds.at(kind), name);
+        if (kind == "hearingTrigger") {
+            object->AddComponent<Rigidbody>([](Rigidbody& body) {
+                body.SetKinematic(true);
+                body.forVolumesOnly = true;
+            });
+        }
+        return object->AddComponent<Witness>();
+    };
+    const auto hearsScenery = [](std::string_view kind) { return kind == "movingTrigger" || kind == "hearingTrigger"; };
     constexpr int CROWD = 50;
     for (const auto& [a, b, reported] : cases) {
         World world;
-        // Scenery that overlaps them both, and is reported only with a trigger that moves.
+        // Scenery that overlaps them both, and is reported only with a trigger that moves or hears.
         for (int i = 0; i < CROWD; ++i) AddBlock(world, {}, Vector3(3));
-        const auto first = AddAt(world, {}, kinds.at(a), "a")->AddComponent<Witness>();
-        const auto second = AddAt(world, RIGHT * 0.5f, kinds.at(b), "b")->AddComponent<Witness>();
+        const auto first = add(world, {}, a, "one");
+        const auto second = add(world, RIGHT * 0.5f, b, "two");
         world.Step(3);
         const auto heard = [](const Witness& witness, std::string_view name) {
             return witness.story.find("+" + std::string(name)) != std::string::npos;
         };
-        EXPECT_EQ(heard(*first, "b"), reported) << a << " and " << b << ": " << first->story;
-        EXPECT_EQ(heard(*second, "a"), reported) << a << " and " << b;
+        EXPECT_EQ(heard(*first, "two"), reported) << a << " and " << b << ": " << first->story;
+        EXPECT_EQ(heard(*second, "one"), reported) << a << " and " << b;
         const auto blocksHeard = [](const Witness& witness) {
             int count = 0;
             for (std::size_t at = witness.story.find("+block"); at != std::string::npos;
@@ -222,8 +240,8 @@ TEST(PhysicsNotices, AnOverlapIsReportedOnlyWithATriggerAndSomethingThatMoves) {
             }
             return count;
         };
-        EXPECT_EQ(blocksHeard(*first), std::string_view(a) == "movingTrigger" ? CROWD : 0) << a;
-        EXPECT_EQ(blocksHeard(*second), std::string_view(b) == "movingTrigger" ? CROWD : 0) << b;
+        EXPECT_EQ(blocksHeard(*first), hearsScenery(a) ? CROWD : 0) << a;
+        EXPECT_EQ(blocksHeard(*second), hearsScenery(b) ? CROWD : 0) << b;
     }
 }
 
