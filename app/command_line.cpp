@@ -72,7 +72,7 @@ CommandLine CommandLine::Parse(int count, const char* const* arguments) {
     add("--data", "DIR", options.dataFolder, "Preferences, analytics, screenshots (default: your data folder)");
     add("--scene", "NAME", options.scene,
         "Open a scene that stands alone in place of the usual start. A level's scenes open only together: to try a "
-        "level, press START on the title, where a new --data folder starts at the first");
+        "level, press START on the title, where a new --data folder starts at the first level");
     add("--size", "WxH", size, "The window's size (default: 1280x720); a window is made to fit the screen");
     add("--seed", "N", seed, "The same seed and input give the same run");
     parser.add_flag("--headless", options.headless, "No window or sound; each frame is 1/60 s, unthrottled");
