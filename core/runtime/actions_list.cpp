@@ -25,8 +25,13 @@ Routine IActionsList::ExecuteCoroutine(Ref<SceneObject> target, Completion callb
         });
         for (int i = 0; i < Count() && cancelExecution == cancelledBefore;) {
             action = actions[i].Get();
-            if (action) executingIndex = i;
-            if (!action || action->InstantExecute(target, actions, i, parameters)) {
+            bool done = !action;
+            if (action) {
+                executingIndex = i;
+                const auto asking = AskingFor(action);
+                done = action->InstantExecute(target, actions, i, parameters);
+            }
+            if (done) {
                 ++i;
                 continue;
             }

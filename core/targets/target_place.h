@@ -41,6 +41,10 @@ struct TargetPosition : TargetPlace {
     std::string ToString() const;
 
     void Describe(Fields& fields);
+    void AfterReading() const {
+        if (target == Target::LocalVariable) TellOfUndefined(Variable::VarType::LocalVariable);
+        if (target == Target::ListVariable) TellOfUndefined(Variable::VarType::ListVariable);
+    }
 
 private:
     Ref<SceneObject> ObjectToTurnLike(Ref<SceneObject> invoker) const;
@@ -71,6 +75,10 @@ struct TargetDirection : TargetPlace {
     std::string ToString() const;
 
     void Describe(Fields& fields);
+    void AfterReading() const {
+        if (target == Target::LocalVariable) TellOfUndefined(Variable::VarType::LocalVariable);
+        if (target == Target::ListVariable) TellOfUndefined(Variable::VarType::ListVariable);
+    }
 
 private:
     std::optional<Vector3> PointToFace(Ref<SceneObject> invoker, Space offsetSpace) const;

@@ -40,6 +40,7 @@ struct TargetSceneObject : VariableReferences {
     std::string ToString() const;
 
     void Describe(Fields& fields);
+    void AfterReading() const { TellOfUndefined(VariableKind()); }
 
 private:
     std::optional<Variable::VarType> VariableKind() const;

@@ -2,9 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/services/hooks.h"
 #include "core/variables/global_variables_manager.h"
 #include "core/variables/variables_manager.h"
+#include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "platform/content/assets.h"
 #include "platform/object/json.h"
@@ -20,6 +24,24 @@ template <class Hook>
 Ref<ListVariables> ListOfHook() {
     const Ref<Hook> hook = Hook::Instance();
     return hook ? hook->template Get<ListVariables>() : nullptr;
+}
+
+/// The names that the local variables of `object` and its descendants define, in hierarchy order.
+std::vector<std::string_view> LocalNames(SceneObject& object, Inactive inactive) {
+    std::vector<std::string_view> names;
+    for (const Ref<LocalVariables>& holder : object.GetComponentsInChildren<LocalVariables>(inactive)) {
+        // A list holds elements, which no name finds.
+        if (holder.As<ListVariables>()) continue;
+        for (const Ref<MBVariable>& definition : holder->references) {
+            if (definition) names.push_back(definition->variable.name);
+        }
+    }
+    return names;
+}
+
+std::string NoLocal(std::string_view name, SceneObject& object, Inactive inactive) {
+    return fmt::format("there is no local variable {} on {}{}", Json::QuoteName(name), Abridged(object.Path()),
+                       SuggestSpelling(name, LocalNames(object, inactive)));
 }
 
 }  // namespace
@@ -58,21 +80,48 @@ Ref<SceneObject> HelperLocalVariable::GetSceneObject(Ref<SceneObject> invoker) c
     return {};
 }
 
+VariablePtr HelperLocalVariable::Find(Ref<SceneObject> object) const {
+    VariablePtr variable = LocalVariablesUtilities::Get(object, name, IN_CHILDREN);
+    if (variable || !object || name.empty()) [[likely]]
+        return variable;
+    const std::string_view first = std::string_view(name).substr(0, name.find(LocalVariablesUtilities::SLASH));
+    // What a check has told already is not told again.
+    if (NamesFixedObject() && !LocalVariablesUtilities::GetSingle(object, first, IN_CHILDREN)) return variable;
+    std::string message = NoLocal(name, *object, Inactive::Skip);
+    message[0] = char(std::toupper(static_cast<unsigned char>(message[0])));
+    const Ref<const Object> asker = Asker();
+    Log::Warning(message, asker ? asker->Path() : object->Path());
+    return variable;
+}
+
 Value HelperLocalVariable::Get(Ref<SceneObject> invoker) const {
-    return VariablesManager::GetLocal(GetSceneObject(invoker), name, IN_CHILDREN);
+    const VariablePtr variable = Find(GetSceneObject(invoker));
+    return variable ? variable->Get() : Value();
 }
 
 std::optional<Value> HelperLocalVariable::Lookup(Ref<SceneObject> invoker) const {
-    const VariablePtr variable = LocalVariablesUtilities::Get(GetSceneObject(invoker), name, IN_CHILDREN);
+    const VariablePtr variable = Find(GetSceneObject(invoker));
     return variable ? std::optional(variable->Get()) : std::nullopt;
 }
 
 void HelperLocalVariable::Set(const Value& value, Ref<SceneObject> invoker) const {
-    VariablesManager::SetLocal(GetSceneObject(invoker), name, value, IN_CHILDREN);
+    const Ref<SceneObject> object = GetSceneObject(invoker);
+    if (!Find(object)) return;
+    VariablesManager::SetLocal(object, name, value, IN_CHILDREN);
 }
 
 Variable::DataType HelperLocalVariable::GetDataType(Ref<SceneObject> invoker) const {
-    return VariablesManager::GetLocalType(GetSceneObject(invoker), name, IN_CHILDREN);
+    const VariablePtr variable = Find(GetSceneObject(invoker));
+    return variable ? variable->type : Variable::DataType::Null;
+}
+
+void HelperLocalVariable::AfterReading() const {
+    if (!NamesFixedObject() || !targetObject || name.empty()) return;
+    const std::string_view first = std::string_view(name).substr(0, name.find(LocalVariablesUtilities::SLASH));
+    // An inactive descendant may be switched on before the variable is read.
+    const std::vector<std::string_view> names = LocalNames(*targetObject, Inactive::Include);
+    if (std::ranges::find(names, first) == names.end())
+        Assets::TellAuthor(NoLocal(first, *targetObject, Inactive::Include));
 }
 
 void HelperLocalVariable::Describe(Fields& fields) {
@@ -83,6 +132,22 @@ void HelperLocalVariable::Describe(Fields& fields) {
 }
 
 Ref<ListVariables> HelperListVariable::GetListVariables(Ref<SceneObject> invoker) const {
+    const Ref<ListVariables> list = FindList(invoker);
+    // An object that the file names was told of as the file was read.
+    if (list || targetType == Target::SceneObject) [[likely]]
+        return list;
+    const Ref<SceneObject> object = targetType == Target::Player   ? HookPlayer::HookedObject()
+                                    : targetType == Target::Camera ? HookCamera::HookedObject()
+                                                                   : invoker;
+    if (object) {
+        const Ref<const Object> asker = Asker();
+        Log::Warning(fmt::format("There is no list of variables on {}", Abridged(object->Path())),
+                     asker ? asker->Path() : object->Path());
+    }
+    return list;
+}
+
+Ref<ListVariables> HelperListVariable::FindList(Ref<SceneObject> invoker) const {
     switch (targetType) {
         case Target::Player: return ListOfHook<HookPlayer>();
         case Target::Camera: return ListOfHook<HookCamera>();
@@ -102,6 +167,12 @@ Variable::DataType HelperListVariable::GetDataType(Ref<SceneObject> invoker) con
     return list ? list->type : Variable::DataType::Null;
 }
 
+void HelperListVariable::AfterReading() const {
+    if (targetType == Target::SceneObject && targetObject && !VariablesManager::ListOf(targetObject)) {
+        Assets::TellAuthor(fmt::format("there is no list of variables on {}", Abridged(targetObject->Path())));
+    }
+}
+
 std::string HelperListVariable::ToString() const {
     if (targetType != Target::SceneObject) return std::string(EnumName(targetType));
     return targetObject ? targetObject->Name() : "(null)";
@@ -113,7 +184,8 @@ void HelperListVariable::Describe(Fields& fields) {
 }
 
 ListVariables& HelperGetListVariable::RequireList(Ref<SceneObject> invoker) const {
-    const Ref<ListVariables> list = GetListVariables(invoker);
+    // Its error tells of a list that is not there.
+    const Ref<ListVariables> list = FindList(invoker);
     if (!list) throw MissingValue(fmt::format("There is no list of variables on {}", HelperListVariable::ToString()));
     return *list;
 }
@@ -154,6 +226,15 @@ void TellOfUndefinedGlobal(std::string_view name) {
     }
     Assets::TellAuthor(
         fmt::format("there is no global variable {}{}", Json::QuoteName(name), SuggestSpelling(name, names)));
+}
+
+void VariableReferences::TellOfUndefined(std::optional<Variable::VarType> kind) const {
+    if (!kind) return;
+    switch (*kind) {
+        case Variable::VarType::GlobalVariable: return;  // `AfterLoad` has told of it.
+        case Variable::VarType::LocalVariable: return local.AfterReading();
+        case Variable::VarType::ListVariable: return list.AfterReading();
+    }
 }
 
 void VariableReferences::Describe(Fields& fields) {

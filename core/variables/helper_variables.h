@@ -83,6 +83,7 @@ struct HelperLocalVariable final : BaseHelperVariable {
     /// Where the search starts.
     Ref<SceneObject> GetSceneObject(Ref<SceneObject> invoker) const;
 
+    /// These tell, naming the asker, of a variable that is not there on an object found as the game runs.
     Value Get(Ref<SceneObject> invoker) const override;
     std::optional<Value> Lookup(Ref<SceneObject> invoker) const;
     void Set(const Value& value, Ref<SceneObject> invoker) const override;
@@ -90,6 +91,13 @@ struct HelperLocalVariable final : BaseHelperVariable {
     std::string ToString() const { return name; }
 
     void Describe(Fields& fields);
+    /// On an object that the file names, the variable is not looked for as the game runs: its author is told when the
+    /// file is read. Of a path, only the first name is on that object.
+    void AfterReading() const;
+
+private:
+    bool NamesFixedObject() const { return targetType == Target::SceneObject || targetType == Target::SceneObjectPath; }
+    VariablePtr Find(Ref<SceneObject> object) const;
 };
 
 /// A whole list.
@@ -99,6 +107,7 @@ struct HelperListVariable {
     Target targetType = Target::SceneObject;
     Ref<SceneObject> targetObject;
 
+    /// Tells, naming the asker, of an object found as the game runs that has no list.
     Ref<ListVariables> GetListVariables(Ref<SceneObject> invoker) const;
     /// The object of that list; nothing without a list.
     Ref<SceneObject> GetSceneObject(Ref<SceneObject> invoker) const;
@@ -106,6 +115,12 @@ struct HelperListVariable {
     std::string ToString() const;
 
     void Describe(Fields& fields);
+    /// An object that the file names, and that has no list, is told of when the file is read.
+    void AfterReading() const;
+
+protected:
+    /// Tells nothing.
+    Ref<ListVariables> FindList(Ref<SceneObject> invoker) const;
 };
 
 /// One element of a list. Reading or writing it throws `MissingValue` when there is no list.
@@ -137,6 +152,9 @@ struct VariableReferences {
     HelperGlobalVariable global;
     HelperLocalVariable local;
     HelperGetListVariable list;
+
+    /// For an owner's `AfterReading`: tells of the reference of the kind chosen, if one is, and of no other.
+    void TellOfUndefined(std::optional<Variable::VarType> kind) const;
 
     void Describe(Fields& fields);
 

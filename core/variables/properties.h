@@ -15,6 +15,10 @@ struct PropertySource : VariableReferences {
     void AfterLoad() const {
         if (optionIndex == OPTION::UseGlobalVariable) TellOfUndefinedGlobal(global.name);
     }
+    void AfterReading() const {
+        if (optionIndex == OPTION::UseLocalVariable) TellOfUndefined(Variable::VarType::LocalVariable);
+        if (optionIndex == OPTION::UseListVariable) TellOfUndefined(Variable::VarType::ListVariable);
+    }
 
 protected:
     bool UsesVariable() const { return optionIndex > OPTION::Value && optionIndex <= OPTION::UseListVariable; }

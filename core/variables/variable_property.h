@@ -45,6 +45,7 @@ struct VariableProperty : VariableReferences {
     void AfterLoad() const {
         if (variableType == GetVarType::GlobalVariable) TellOfUndefinedGlobal(global.name);
     }
+    void AfterReading() const { TellOfUndefined(variableType); }
 
 private:
     bool IsKnownKind() const { return GetVariableType() == variableType; }

@@ -28,6 +28,7 @@ struct TargetCharacter : VariableReferences {
     std::string ToString() const;
 
     void Describe(Fields& fields);
+    void AfterReading() const { TellOfUndefined(VariableKind()); }
 
 private:
     std::optional<Variable::VarType> VariableKind() const;

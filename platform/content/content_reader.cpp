@@ -207,9 +207,11 @@ bool ContentReader::Finish(bool checkAnyway) {
     }
 
     std::set<const Object*> told;
+    std::vector<const Job*> checked;
     const bool allRead = mistakes.empty() || checkAnyway;
     for (const Job& job : jobs) {
         if (!allRead || !told.insert(job.target).second) continue;
+        checked.push_back(&job);
         const auto inside = Enter(job.scope, job.place);
         try {
             job.target->AfterLoad();
@@ -217,9 +219,48 @@ bool ContentReader::Finish(bool checkAnyway) {
             Mistake(error.what());
         }
     }
+    // Only now is every object that a record may name there, with its fields.
+    for (const Job* job : checked) {
+        const auto inside = Enter(job->scope, job->place);
+        try {
+            AfterReading(FieldRef::To(*job->target));
+        } catch (const Error& error) {
+            Mistake(error.what());
+        }
+    }
 
     mistakes.empty() ? store.Keep(firstEntry) : store.Drop(firstEntry);
     return mistakes.empty();
+}
+
+void ContentReader::AfterReading(FieldRef field) {
+    const FieldType& type = *field.type;
+    switch (type.kind) {
+        case FieldKind::Record:
+            if (type.afterReading) return type.afterReading(field.address);
+            return ForEachField(field, [&](const Field& inner) {
+                const auto key = At(inner.name);
+                AfterReading(inner.ref);
+            });
+        case FieldKind::List:
+        case FieldKind::Map:
+        case FieldKind::Optional: {
+            const FieldType& element = type.element();
+            // A list of numbers, such as a mesh's, holds no record.
+            if (element.kind < FieldKind::List || element.kind == FieldKind::Unstored) return;
+            for (std::size_t i = 0, count = type.count(field.address); i < count; ++i) {
+                const FieldRef inner{type.at(field.address, i), &element};
+                if (type.kind == FieldKind::Optional) {
+                    AfterReading(inner);
+                    continue;
+                }
+                const auto key = type.kind == FieldKind::Map ? At(type.keyAt(field.address, i)) : At(i);
+                AfterReading(inner);
+            }
+            return;
+        }
+        default: return;
+    }
 }
 
 Object* ContentReader::ReadReference(const Json& json, TypeTest wanted) {

@@ -67,6 +67,8 @@ private:
     /// With `checkAnyway`, a file's own checks are told along with the mistakes in reading it.
     bool Finish(bool checkAnyway = false);
 
+    /// Runs the `AfterReading` of each record in `field`, with `place` at that record.
+    void AfterReading(FieldRef field);
     Object* ReadReference(const Json& json, TypeTest wanted) override;
     Object* Follow(std::string_view reference, TypeTest wanted);
     void Mistake(std::string_view what) override;

@@ -65,6 +65,8 @@ struct FieldType {
     void (*describe)(void*, Fields&) = nullptr;
     void (*beforeStore)(void*) = nullptr;
     void (*afterLoad)(void*) = nullptr;
+    /// Null for a record without `AfterReading`.
+    void (*afterReading)(const void*) = nullptr;
 };
 
 template <class T>
@@ -182,7 +184,15 @@ constexpr FieldType Classify(T*) {
             .afterLoad =
                 []([[maybe_unused]] void* record) {
                     if constexpr (requires(T & t) { t.AfterLoad(); }) Cast<T>(record).AfterLoad();
-                }};
+                },
+            .afterReading =
+                [] {
+                    if constexpr (requires(const T& t) { t.AfterReading(); }) {
+                        return +[](const void* record) { Cast<T>(record).AfterReading(); };
+                    } else {
+                        return static_cast<void (*)(const void*)>(nullptr);
+                    }
+                }()};
 }
 
 }  // namespace Detail

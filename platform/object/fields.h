@@ -50,6 +50,8 @@ struct Field {
 /// `Ref`; a record, which is any class with a `Describe`; or a `std::vector`, `std::optional`, `std::shared_ptr` or
 /// text-keyed `OrderedMap` of those. A record's `BeforeStore()` runs before it is written or copied from, and its
 /// `AfterLoad()` after it is read or copied to, possibly more than once and before what it refers to has been read.
+/// When a file has been read, with all that it refers to, a record's `AfterReading() const` runs once, for a check that
+/// needs the objects that it names; it answers for the records inside it, which are then not asked.
 class Fields {
 public:
     explicit Fields(FunctionRef<void(const Field&)> visit) : visit(visit) {}

@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <utility>
 
 #include "platform/base/ref.h"
+#include "platform/base/scope_exit.h"
 
 namespace Platform {
 
@@ -105,6 +107,14 @@ std::shared_ptr<T> Make() {
 
 /// Logs the error being handled, with the path of `object`. Call it from a catch block.
 void LogCaughtError(const Object* object);
+
+/// The authored object that the engine runs for just now, such as an action that a list performs or the routine that a
+/// frame resumes, so that what it asks for can tell its author who asked. Empty when there is none.
+Ref<const Object>& Asker();
+/// Makes `object` the asker until the result leaves scope; never across a routine's suspension.
+[[nodiscard]] inline auto AskingFor(const Object* object) {
+    return ScopeExit([older = std::exchange(Asker(), object)] { Asker() = older; });
+}
 
 /// Calls out to game code on behalf of `object`. An error is logged and goes no further; the result is then false.
 template <class Function>

@@ -190,7 +190,10 @@ void Scheduler::Run(RoutineTask& task) {
             if (task.stopAsked) return End(task, {RoutineResult::End::Stopped});
             continue;
         }
-        frame.resume();
+        {
+            const auto asking = AskingFor(promise.keptAlive ? promise.keptAlive.get() : task.host);
+            frame.resume();
+        }
 
         if (frame.done()) {
             if (!promise.parent) return End(task, promise.result);

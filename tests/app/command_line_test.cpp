@@ -257,6 +257,20 @@ TEST(Program, CheckTellsEachNameThatNothingDefinesAndTheGamePlaysOnWhereItMay) {
          false},
         {R"({"$type": "Graph", "events": {"Go": [{"wait": 1, "then": [{"method": "Fly"}]}]}})",
          R"(/objects/0/components/0: Away/A has no method "Fly" that takes 0 argument(s))", false},
+        // Local variables and lists of an object that the file names.
+        {R"({"$type": "ActionVariableAdd", "variable": {"variableType": "LocalVariable",
+                                                        "local": {"name": "hp", "targetObject": "@a"}}, "value": 1})",
+         R"(/objects/0/components/0/variable: there is no local variable "hp" on Away/A)"},
+        {R"({"$type": "ActionTimescale", "timeScale": {"optionIndex": "UseLocalVariable",
+                                                       "local": {"name": "hp/rate", "targetObject": "@a"}}})",
+         R"(/objects/0/components/0/timeScale: there is no local variable "hp" on Away/A)"},
+        {R"({"$type": "ActionSetActive", "target": {"target": "LocalVariable",
+                                                    "local": {"name": "hp", "targetObject": "@a"}}})",
+         R"(/objects/0/components/0/target: there is no local variable "hp" on Away/A)"},
+        {R"({"$type": "ActionVariableAdd", "variable": {"variableType": "ListVariable", "list": "@a"}, "value": 1})",
+         "/objects/0/components/0/variable: there is no list of variables on Away/A"},
+        {R"({"$type": "ActionListVariableClear", "listVariables": "@a"})",
+         "/objects/0/components/0/listVariables: there is no list of variables on Away/A"},
     };
     for (const auto& [component, told, playsOn] : cases) {
         SCOPED_TRACE(told);
@@ -275,6 +289,44 @@ TEST(Program, CheckTellsEachNameThatNothingDefinesAndTheGamePlaysOnWhereItMay) {
             EXPECT_EQ(run.output, "[warning] Scenes/Away.json: " + told + "\n");
         }
     }
+}
+
+TEST(Program, ALocalVariableOrListThatIsNotThereIsToldOnceWhereItsObjectIsKnown) {
+    const TemporaryFolder content, data;
+    content.Write("project.json", "{}");
+    // The list adds twice in a frame to each variable of its invoker, clears its invoker's list twice, and restarts
+    // each frame.
+    const auto add = [](std::string_view local) {
+        return fmt::format(R"({{"$type": "ActionVariableAdd", "value": 1,
+                                "variable": {{"variableType": "LocalVariable", "local": {}}}}})",
+                           local);
+    };
+    const std::string actions = fmt::format(
+        "{0}, {1}, {2}, {3}, {1}, {2}, {3}", add(R"({"name": "hpp", "targetObject": "@a"})"),
+        add(R"({"name": "hpq", "targetType": "Invoker"})"), add(R"({"name": "hp", "targetType": "Invoker"})"),
+        R"({"$type": "ActionListVariableClear", "listVariables": {"targetType": "Invoker"}})");
+    content.Write("Scenes/Away.json", fmt::format(R"({{"objects": [{{"name": "A", "$id": "a", "components": [
+        {{"$type": "LocalVariables", "references": [{{"variable": {{"name": "hp", "type": "Number"}}}}]}},
+        {{"$type": "Actions", "$id": "list", "actionsList": [{}, {{"$type": "ActionRestartActions"}}]}},
+        {{"$type": "Trigger", "igniters": {{"keys": [-1], "values": [{{"$type": "IgniterStart"}}]}},
+         "items": [{{"actions": [{{"$type": "ActionActions", "actions": "@list"}}]}}]}}]}}]}})",
+                                                  actions));
+    const Outcome check = RunGunship({"--check", "--content", content.Path(), "--data", data.Path()});
+    EXPECT_EQ(check.exitCode, 1);
+    EXPECT_THAT(check.output, StartsWith("[error] Scenes/Away.json: /objects/0/components/1/actionsList/0/variable: "
+                                         "there is no local variable \"hpp\" on Away/A (hp?)\n[info] Checked "));
+
+    const Outcome run = RunGunship(
+        {"--scene", "Away", "--frames", "3", "--headless", "--content", content.Path(), "--data", data.Path()});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    // The object named in the file was told of as it was read; the invoker is known only as the game runs.
+    const std::string told =
+        "[warning] There is no local variable \"hpq\" on Away/A (hp?) (at Away/A:ActionVariableAdd)\n"
+        "[warning] There is no list of variables on Away/A (at Away/A:ActionListVariableClear)\n";
+    EXPECT_EQ(run.output,
+              "[warning] Scenes/Away.json: /objects/0/components/1/actionsList/0/variable: there is no "
+              "local variable \"hpp\" on Away/A (hp?)\n" +
+                  told + told + told);
 }
 
 TEST(Program, ABadOptionIsOneLine) {
