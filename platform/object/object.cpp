@@ -9,7 +9,6 @@ namespace Platform {
 namespace {
 
 EngineLocal<int> lastInstanceId;
-EngineLocal<Ref<const Object>> asker;
 
 }  // namespace
 
@@ -29,8 +28,6 @@ std::shared_ptr<Object> TypeInfo::Make() const {
 Object::Object() : instanceId(++*lastInstanceId) {}
 
 std::string Object::Path() const { return type->name; }
-
-Ref<const Object>& Asker() { return *asker; }
 
 void LogCaughtError(const Object* object) {
     // When memory has run out, the line itself may not be written; the frame goes on all the same.

@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "platform/base/engine_local.h"
 #include "platform/base/ref.h"
 #include "platform/base/scope_exit.h"
 
@@ -13,6 +14,11 @@ namespace Platform {
 class Fields;
 class Methods;
 class Object;
+
+namespace Detail {
+/// Inline, for every action that a list performs sets it and sets it back.
+inline EngineLocal<Ref<const Object>> ASKER;
+}  // namespace Detail
 
 /// Tells whether an object is of some class or of one derived from it.
 struct TypeTest {
@@ -110,7 +116,7 @@ void LogCaughtError(const Object* object);
 
 /// The authored object that the engine runs for just now, such as an action that a list performs or the routine that a
 /// frame resumes, so that what it asks for can tell its author who asked. Empty when there is none.
-Ref<const Object>& Asker();
+inline Ref<const Object>& Asker() { return *Detail::ASKER; }
 /// Makes `object` the asker until the result leaves scope; never across a routine's suspension.
 [[nodiscard]] inline auto AskingFor(const Object* object) {
     return ScopeExit([older = std::exchange(Asker(), object)] { Asker() = older; });
