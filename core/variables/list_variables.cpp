@@ -3,24 +3,11 @@
 #include <fmt/format.h>
 
 #include "core/variables/variables_manager.h"
-#include "platform/base/engine_local.h"
-#include "platform/base/errors.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/base/text.h"
-#include "platform/scene/game_time.h"
 
 namespace Tessera::Variables {
-namespace {
-
-/// The frame in which a refused element was last logged. A loop that adds without end would write a line for each.
-struct LastTold {
-    std::int64_t frame = -1;
-};
-EngineLocal<LastTold> lastTold;
-
-}  // namespace
-
 const std::deque<VariablePtr>& ListVariables::Elements() {
     if (!initalized) Initialize();
     return variables;
@@ -62,14 +49,16 @@ VariablePtr ListVariables::Get(Position position, int index) {
 }
 
 void ListVariables::Push(const Value& value, int index) {
-    auto element = std::make_shared<Variable>(ReplaceAll(Random::Guid(), "-", ""), type, value, save);
+    // Before the name is drawn, so that a refused add leaves the random numbers as they were.
     if (Count() >= MOST_ELEMENTS) {
-        if (std::exchange(lastTold->frame, Time::Frame()) == Time::Frame()) throw AlreadyTold("An element is refused");
-        throw ContentError(
-            fmt::format("The list of variables on {} already holds {} elements, as many as a list may, "
-                        "and takes no more",
-                        Abridged(Owner().Path()), MOST_ELEMENTS));
+        Log::Refuse("An element", [&] {
+            return fmt::format(
+                "The list of variables on {} already holds {} elements, as many as a list may, "
+                "and takes no more",
+                Abridged(Owner().Path()), MOST_ELEMENTS);
+        });
     }
+    auto element = std::make_shared<Variable>(ReplaceAll(Random::Guid(), "-", ""), type, value, save);
     index = Clamp(index, 0, Count());
     variables.insert(variables.begin() + index, std::move(element));
     VariablesManager::events->OnListAdd(Owner(), index, value);

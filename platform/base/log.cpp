@@ -7,6 +7,8 @@
 #include <string>
 #include <unordered_set>
 
+#include "platform/base/engine_local.h"
+#include "platform/base/errors.h"
 #include "platform/base/scope_exit.h"
 
 namespace Platform {
@@ -17,17 +19,31 @@ constinit bool echoing = true;
 constinit bool notifying = false;
 constinit int errorCount = 0;
 
-/// Hashes of the warnings and errors of this frame. Two lines that differ and yet agree here are rare enough to bear.
-std::unordered_set<std::size_t>& ToldThisFrame() {
-    static std::unordered_set<std::size_t> told;
-    return told;
+/// What the log has told in the current frame.
+struct ThisFrame {
+    /// Hashes of its warnings and errors. Two lines that differ and yet agree here are rare enough to bear.
+    std::unordered_set<std::size_t> told;
+    /// The kinds of refusal that it has told.
+    std::unordered_set<std::string> refusals;
+    int leftOut = 0;
+    bool leftOutAnError = false;
+    bool tellEveryLine = false;
+};
+
+EngineLocal<ThisFrame> thisFrame;
+
+bool HasRoom(const ThisFrame& frame) { return frame.tellEveryLine || int(frame.told.size()) < Log::MOST_TOLD_A_FRAME; }
+
+void LeaveOut(ThisFrame& frame, bool isError) {
+    ++frame.leftOut;
+    frame.leftOutAnError |= isError;
+    if (isError) ++errorCount;
 }
 
-bool IsRepeated(const LogEntry& entry) {
-    if (entry.level == LogLevel::Info) return false;
+bool IsRepeated(ThisFrame& frame, const LogEntry& entry) {
     const std::hash<std::string_view> hash;
     const std::size_t key = hash(entry.message) ^ (hash(entry.where) * 31 + std::size_t(entry.level));
-    return !ToldThisFrame().insert(key).second;
+    return !frame.told.insert(key).second;
 }
 
 void Echo(const LogEntry& entry) {
@@ -39,12 +55,7 @@ void Echo(const LogEntry& entry) {
     std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-}  // namespace
-
-void Log::Write(LogLevel level, std::string_view message, std::string_view where, Source source) {
-    const LogEntry entry{level, message, where, source};
-    if (IsRepeated(entry)) return;
-    if (entry.IsError()) ++errorCount;
+void Tell(const LogEntry& entry) {
     if (echoing) Echo(entry);
     if (notifying) return;
 
@@ -52,10 +63,30 @@ void Log::Write(LogLevel level, std::string_view message, std::string_view where
     const ScopeExit done([] { notifying = false; });
     // The log is written from catch blocks, so nothing may be thrown out of it.
     try {
-        OnEntry().InvokeUncounted(entry);
+        Log::OnEntry().InvokeUncounted(entry);
     } catch (const std::exception& error) {
-        Write(LogLevel::Exception, error.what());
+        Log::Write(LogLevel::Exception, error.what());
     }
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view message, std::string_view where, Source source) {
+    const LogEntry entry{level, message, where, source};
+    if (level != LogLevel::Info) {
+        ThisFrame& frame = *thisFrame;
+        if (!HasRoom(frame)) return LeaveOut(frame, entry.IsError());
+        if (IsRepeated(frame, entry)) return;
+    }
+    if (entry.IsError()) ++errorCount;
+    Tell(entry);
+}
+
+void Log::Write(LogLevel level, FunctionRef<std::string()> message, FunctionRef<std::string()> where, Source source) {
+    if (ThisFrame& frame = *thisFrame; level != LogLevel::Info && !HasRoom(frame)) {
+        return LeaveOut(frame, LogEntry{level, {}, {}, source}.IsError());
+    }
+    Write(level, message(), where(), source);
 }
 
 Event<const LogEntry&>& Log::OnEntry() {
@@ -67,6 +98,28 @@ int Log::ErrorCount() { return errorCount; }
 
 void Log::SetEcho(bool echo) { echoing = echo; }
 
-void Log::BeginFrame() { ToldThisFrame().clear(); }
+void Log::BeginFrame() {
+    EndFrame();
+    const bool tellEveryLine = thisFrame->tellEveryLine;
+    *thisFrame = {.tellEveryLine = tellEveryLine};
+}
+
+void Log::EndFrame() {
+    ThisFrame& frame = *thisFrame;
+    if (frame.leftOut == 0) return;
+    // Its errors have been counted already, as each was left out.
+    const std::string message =
+        fmt::format("{} more warnings and errors of this frame are left out", std::exchange(frame.leftOut, 0));
+    Tell({std::exchange(frame.leftOutAnError, false) ? LogLevel::Error : LogLevel::Warning, message, {}, {}});
+}
+
+void Log::TellEveryLine() { thisFrame->tellEveryLine = true; }
+
+bool Log::FirstRefusalThisFrame(std::string_view kind) { return thisFrame->refusals.emplace(kind).second; }
+
+void Log::Refuse(std::string_view kind, FunctionRef<std::string()> message) {
+    if (!FirstRefusalThisFrame(kind)) throw AlreadyTold(std::string(kind) + " is refused");
+    throw ContentError(message());
+}
 
 }  // namespace Platform

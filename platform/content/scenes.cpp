@@ -31,7 +31,6 @@ struct SceneRequests {
     Event<Ref<Scene>> onUnloaded;
     /// What reading each scene last added to what is alive, so that a load past the bound is refused unread.
     TextMap<int> partsOf;
-    std::int64_t refusalToldInFrame = -1;
 };
 
 EngineLocal<SceneRequests> requests;
@@ -46,7 +45,7 @@ SceneLoad Ask(std::string_view name, std::optional<LoadSceneMode> mode, int fram
 /// Whether a bounded load would make too many alive, with `parts` more; told once a frame.
 bool IsRefused(const Request& request, std::int64_t parts) {
     if (!request.asker || Tracked::LiveCount() + parts <= MOST_ALIVE) return false;
-    if (std::exchange(requests->refusalToldInFrame, Time::Frame()) != Time::Frame()) {
+    if (Log::FirstRefusalThisFrame("A scene")) {
         Log::Error(fmt::format("The scene {} is not opened: that would make more than {} objects and components alive "
                                "at once",
                                Json::QuoteName(request.name), MOST_ALIVE),

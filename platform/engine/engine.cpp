@@ -75,6 +75,7 @@ Engine::~Engine() {
     Scene::CloseEverything();
     Preferences::CommitChanges();
     AssetStore::Current().Drop(0);
+    Log::EndFrame();
     EngineLocalBase::ResetAll();
 }
 
@@ -87,6 +88,7 @@ bool Engine::ReadProject() {
 }
 
 void Engine::Check() {
+    Log::TellEveryLine();
     const int errorsBefore = Log::ErrorCount();
     // The project names files, whose own mistakes are told once among the others'.
     const int files = Assets::CheckAll([this] { ReadProject(); });

@@ -4,6 +4,7 @@
 
 #include "platform/base/engine_local.h"
 #include "platform/base/errors.h"
+#include "platform/base/log.h"
 #include "platform/base/nesting_limit.h"
 #include "platform/object/copying.h"
 #include "platform/object/json.h"
@@ -20,24 +21,22 @@ namespace {
 struct CopiedThisFrame {
     std::int64_t frame = -1;
     std::int64_t parts = 0;
-    /// Whether a refusal has been logged in this frame.
-    bool told = false;
 };
 
 EngineLocal<CopiedThisFrame> copiedThisFrame;
 
-[[noreturn]] void Refuse(CopiedThisFrame& copied, const SceneObject& tree, std::string_view why, int most) {
-    // One line a frame: a runaway would otherwise write one for every copy it tries.
-    if (std::exchange(copied.told, true)) throw AlreadyTold("A copy is refused");
-    throw ContentError(fmt::format("{} is not copied: that would make more than {} objects and components {}",
-                                   Json::QuoteName(tree.Name()), most, why));
+[[noreturn]] void Refuse(const SceneObject& tree, std::string_view why, int most) {
+    Log::Refuse("A copy", [&] {
+        return fmt::format("{} is not copied: that would make more than {} objects and components {}",
+                           Json::QuoteName(tree.Name()), most, why);
+    });
 }
 
 void CountCopies(const SceneObject& tree, std::int64_t parts) {
     CopiedThisFrame& copied = *copiedThisFrame;
     if (copied.frame != Time::Frame()) copied = {Time::Frame()};
-    if (copied.parts + parts > MOST_COPIED_A_FRAME) Refuse(copied, tree, "in one frame", MOST_COPIED_A_FRAME);
-    if (Tracked::LiveCount() + parts > MOST_ALIVE) Refuse(copied, tree, "alive at once", MOST_ALIVE);
+    if (copied.parts + parts > MOST_COPIED_A_FRAME) Refuse(tree, "in one frame", MOST_COPIED_A_FRAME);
+    if (Tracked::LiveCount() + parts > MOST_ALIVE) Refuse(tree, "alive at once", MOST_ALIVE);
     copied.parts += parts;
 }
 

@@ -156,8 +156,7 @@ RoutineHandle Scheduler::Start(Component& host, Routine routine, Work work, cons
 
 RoutineHandle Scheduler::Refuse(const char* why, int most, const Component& host, const Object* asker) {
     // Once a frame, naming whoever asks first: a runaway would otherwise write a line for every start it tries.
-    const std::int64_t frame = Clock::Current().frame;
-    if (std::exchange(refusalToldInFrame, frame) != frame) {
+    if (Log::FirstRefusalThisFrame("A start")) {
         Log::Error(fmt::format(fmt::runtime(why), most), asker ? asker->Path() : host.Path());
     }
     return refused;

@@ -69,7 +69,7 @@ private:
     /// What every refused start answers.
     RoutineHandle refused;
     int runningCount = 0;
-    std::int64_t startFrame = 0, refusalToldInFrame = -1;
+    std::int64_t startFrame = 0;
     int startedInFrame = 0;
 };
 

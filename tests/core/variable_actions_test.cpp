@@ -1,5 +1,6 @@
 #include <set>
 
+#include "platform/base/random.h"
 #include "platform/content/assets.h"
 #include "platform/render/texture.h"
 #include "tests/core/verbs.h"
@@ -192,6 +193,12 @@ TEST_F(ListActions, AFullListTakesNoMoreAndSaysSoOnceAFrame) {
         EXPECT_EQ(world.TakeErrors(), told ? std::vector{refusal} : std::vector<std::string>{});
     }
     EXPECT_EQ(Listed(world, "Holder").substr(0, 7), "HolderA") << "the first add went in at the front";
+
+    Random::Seed(9);
+    const float next = Random::Value();
+    Random::Seed(9);
+    RunActions(world, adds, world.Find("Holder"));
+    EXPECT_EQ(Random::Value(), next) << "a refused add draws no name";
 }
 
 TEST_F(ListActions, TheIteratorIsClampedWrapsAndIsStored) {
