@@ -111,6 +111,28 @@ void AddsAtTheFront(benchmark::State& state) {
     }
 }
 
+/// A list on `Holder` of 1,000 adds to a number, which starts again each frame. Each reads the number and writes it
+/// back: a local variable of `Holder`, whose every action is one more component to look through, or a global one.
+template <bool LOCAL>
+void ThousandAddsTo(benchmark::State& state) {
+    CountingWorld world;
+    const std::string_view variable =
+        LOCAL ? R"({"variableType": "LocalVariable", "local": {"name": "Count", "targetType": "Invoker"}})"
+              : R"("Count")";
+    std::string adds;
+    for (int i = 0; i < 1000; ++i) {
+        adds += fmt::format(R"({{"$type": "ActionVariableAdd", "variable": {}, "value": 1}},)", variable);
+    }
+    world.Add(fmt::format(R"({{"name": "Holder", "components": [{}, {{"$type": "Trigger", "items": [{{"actions": [
+        {}{{"$type": "ActionRestartActions"}}]}}]}}]}})",
+                          Locals({R"({"name": "Count", "type": "Number"})"}), adds));
+    // As in a game, where something always listens to some variable.
+    const Ref<SceneObject> ear = SceneObject::Create("Ear");
+    VariablesManager::events->SetOnChangeGlobal({ear.Get(), [](std::string_view) {}}, "Elsewhere");
+    world.Step();
+    for (auto _ : state) world.Step();
+}
+
 double WarmAllocations() {
     CountingWorld world;
     const Ref<Actions> list = AddActions(world, Joined(INCREMENT, INCREMENT));
@@ -143,6 +165,8 @@ const Figure figures[] = {
     {"Actions: 100 looping triggers / bare coroutines", LoopingTriggers<100>, ResumeBareCoroutinesOf<100>, 20},
     {"Actions: a looping trigger among 10,000 / among 100", LoopingTriggers<10'000>, LoopingTriggers<100>, 3},
     {"Actions: adding at the front of a list of 99,990 / of 100", AddsAtTheFront<99'990>, AddsAtTheFront<100>, 2},
+    {"Actions: 1,000 adds to a local variable of their own object / to a global", ThousandAddsTo<true>,
+     ThousandAddsTo<false>, 2},
     {"Actions: allocations in 100 runs of a list, a sound and a pick", WarmAllocations, 0},
     {"Actions: allocations in 100 frames of 1,000 looping triggers", LoopingAllocations, 0},
 };

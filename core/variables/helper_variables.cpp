@@ -80,38 +80,57 @@ Ref<SceneObject> HelperLocalVariable::GetSceneObject(Ref<SceneObject> invoker) c
     return {};
 }
 
-VariablePtr HelperLocalVariable::Find(Ref<SceneObject> object) const {
-    VariablePtr variable = LocalVariablesUtilities::Get(object, name, IN_CHILDREN);
+Variable* HelperLocalVariable::Find(Ref<SceneObject> object) const {
+    // The name is public, and may be changed at any time.
+    if (found && object && object == foundOn && foundAt == VariableTable::LastChange() &&
+        foundAmong == object->ComponentChanges() && found->name == name) [[likely]]
+        return found;
+    return FindAgain(object);
+}
+
+Variable* HelperLocalVariable::FindAgain(Ref<SceneObject> object) const {
+    Variable* variable = LocalVariablesUtilities::Get(object, name, IN_CHILDREN).get();
+    found = nullptr;
+    if (variable && name.find(LocalVariablesUtilities::SLASH) == name.npos &&
+        LocalVariablesUtilities::GetSingle(object, name).get() == variable) {
+        found = variable;
+        foundOn = object;
+        foundAt = VariableTable::LastChange();
+        foundAmong = object->ComponentChanges();
+    }
     if (variable || !object || name.empty()) [[likely]]
         return variable;
     const std::string_view first = std::string_view(name).substr(0, name.find(LocalVariablesUtilities::SLASH));
     // What a check has told already is not told again.
     if (NamesFixedObject() && !LocalVariablesUtilities::GetSingle(object, first, IN_CHILDREN)) return variable;
-    std::string message = NoLocal(name, *object, Inactive::Skip);
-    message[0] = char(std::toupper(static_cast<unsigned char>(message[0])));
     const Ref<const Object> asker = Asker();
-    Log::Warning(message, asker ? asker->Path() : object->Path());
+    // The hint looks through every name the object holds, so a frame that tells no more leaves it unmade.
+    const auto message = [&] {
+        std::string text = NoLocal(name, *object, Inactive::Skip);
+        text[0] = char(std::toupper(static_cast<unsigned char>(text[0])));
+        return text;
+    };
+    Log::Write(LogLevel::Warning, message, [&] { return asker ? asker->Path() : object->Path(); });
     return variable;
 }
 
 Value HelperLocalVariable::Get(Ref<SceneObject> invoker) const {
-    const VariablePtr variable = Find(GetSceneObject(invoker));
+    const Variable* variable = Find(GetSceneObject(invoker));
     return variable ? variable->Get() : Value();
 }
 
 std::optional<Value> HelperLocalVariable::Lookup(Ref<SceneObject> invoker) const {
-    const VariablePtr variable = Find(GetSceneObject(invoker));
+    const Variable* variable = Find(GetSceneObject(invoker));
     return variable ? std::optional(variable->Get()) : std::nullopt;
 }
 
 void HelperLocalVariable::Set(const Value& value, Ref<SceneObject> invoker) const {
     const Ref<SceneObject> object = GetSceneObject(invoker);
-    if (!Find(object)) return;
-    VariablesManager::SetLocal(object, name, value, IN_CHILDREN);
+    if (Variable* variable = Find(object)) VariablesManager::SetLocal(object, *variable, name, value);
 }
 
 Variable::DataType HelperLocalVariable::GetDataType(Ref<SceneObject> invoker) const {
-    const VariablePtr variable = Find(GetSceneObject(invoker));
+    const Variable* variable = Find(GetSceneObject(invoker));
     return variable ? variable->type : Variable::DataType::Null;
 }
 
@@ -141,8 +160,10 @@ Ref<ListVariables> HelperListVariable::GetListVariables(Ref<SceneObject> invoker
                                                                    : invoker;
     if (object) {
         const Ref<const Object> asker = Asker();
-        Log::Warning(fmt::format("There is no list of variables on {}", Abridged(object->Path())),
-                     asker ? asker->Path() : object->Path());
+        Log::Write(
+            LogLevel::Warning,
+            [&] { return fmt::format("There is no list of variables on {}", Abridged(object->Path())); },
+            [&] { return asker ? asker->Path() : object->Path(); });
     }
     return list;
 }

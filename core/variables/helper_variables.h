@@ -87,6 +87,13 @@ struct HelperLocalVariable final : BaseHelperVariable {
     Value Get(Ref<SceneObject> invoker) const override;
     std::optional<Value> Lookup(Ref<SceneObject> invoker) const;
     void Set(const Value& value, Ref<SceneObject> invoker) const override;
+    /// Does what `Set(change(Get()))` does, finding the variable once.
+    template <class Change>
+    void Update(Change change, Ref<SceneObject> invoker) const {
+        const Ref<SceneObject> object = GetSceneObject(invoker);
+        if (Variable* variable = Find(object))
+            VariablesManager::SetLocal(object, *variable, name, change(variable->Get()));
+    }
     Variable::DataType GetDataType(Ref<SceneObject> invoker) const override;
     std::string ToString() const { return name; }
 
@@ -97,7 +104,15 @@ struct HelperLocalVariable final : BaseHelperVariable {
 
 private:
     bool NamesFixedObject() const { return targetType == Target::SceneObject || targetType == Target::SceneObjectPath; }
-    VariablePtr Find(Ref<SceneObject> object) const;
+    Variable* Find(Ref<SceneObject> object) const;
+    Variable* FindAgain(Ref<SceneObject> object) const;
+
+    // What was found on the object itself, which a search looks at before its descendants. It stays the answer while
+    // no table changes, nor what components the object has.
+    mutable Ref<SceneObject> foundOn;
+    mutable Variable* found = nullptr;
+    mutable std::uint64_t foundAt = 0;
+    mutable std::uint64_t foundAmong = 0;
 };
 
 /// A whole list.

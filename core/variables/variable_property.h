@@ -24,6 +24,7 @@ struct VariableProperty : VariableReferences {
     template <class Change>
     void Update(Change change, Ref<SceneObject> invoker = {}) const {
         if (variableType == GetVarType::GlobalVariable) return global.Update(change);
+        if (variableType == GetVarType::LocalVariable) return local.Update(change, invoker);
         Set(change(Get(invoker)), invoker);
     }
     Variable::DataType GetVariableDataType(Ref<SceneObject> invoker = {}) const;

@@ -2,10 +2,35 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
+
 namespace Tessera::Variables {
 namespace {
 
-constexpr std::string_view LOCAL_ID = "local:{}:{}";
+/// "local:{0}:{1}", with the object's instance id and the name. Written by hand, as it is for every write of a local,
+/// and on the stack unless the name is long.
+class LocalID {
+public:
+    LocalID(const SceneObject& object, std::string_view name) {
+        constexpr std::string_view PREFIX = "local:";
+        char digits[12];
+        const std::string_view number(digits, std::to_chars(digits, std::end(digits), object.InstanceId()).ptr);
+        const std::size_t size = PREFIX.size() + number.size() + 1 + name.size();
+        char* out = size <= sizeof(shortText) ? shortText : longText.assign(size, ' ').data();
+        out = std::ranges::copy(PREFIX, out).out;
+        out = std::ranges::copy(number, out).out;
+        *out++ = ':';
+        std::ranges::copy(name, out);
+        text = {size <= sizeof(shortText) ? shortText : longText.data(), size};
+    }
+
+    std::string_view text;
+
+private:
+    char shortText[64];
+    std::string longText;
+};
 
 void Invoke(const auto& table, std::string_view id, const auto&... arguments) {
     if (table.empty()) return;
@@ -19,7 +44,7 @@ void Remove(auto& table, std::string_view id, const auto& action) {
 }  // namespace
 
 std::string VariablesEvents::GetLocalID(const SceneObject& object, std::string_view variableID) {
-    return fmt::format(LOCAL_ID, object.InstanceId(), variableID);
+    return std::string(LocalID(object, variableID).text);
 }
 
 std::string VariablesEvents::GetListID(const SceneObject& list) { return fmt::format("list:{}", list.InstanceId()); }
@@ -53,11 +78,8 @@ void VariablesEvents::Unlisten(ListTable& table, const ListListener& action, Ref
 void VariablesEvents::AnnounceChange(std::string_view variableID) { Invoke(onVariableChange, variableID, variableID); }
 
 void VariablesEvents::OnChangeLocal(Ref<SceneObject> object, std::string_view variableID) {
-    if (!object) return;
-    // This is `GetLocalID` on the stack, so that a write allocates nothing.
-    fmt::memory_buffer id;
-    fmt::format_to(std::back_inserter(id), LOCAL_ID, object->InstanceId(), variableID);
-    Invoke(onVariableChange, {id.data(), id.size()}, variableID);
+    if (!object || onVariableChange.empty()) return;
+    Invoke(onVariableChange, LocalID(*object, variableID).text, variableID);
 }
 
 void VariablesEvents::OnListChange(Ref<SceneObject> list, int index, const Value& prevElem, const Value& newElem) {

@@ -37,9 +37,14 @@ Variable::DataType VariablesManager::GetLocalType(Ref<SceneObject> target, std::
 }
 
 void VariablesManager::SetLocal(Ref<SceneObject> target, std::string_view name, const Value& value, bool inChildren) {
-    const VariablePtr variable = LocalVariablesUtilities::Get(target, name, inChildren);
-    if (!variable) return;
-    variable->Update(value);
+    if (const VariablePtr variable = LocalVariablesUtilities::Get(target, name, inChildren)) {
+        SetLocal(target, *variable, name, value);
+    }
+}
+
+void VariablesManager::SetLocal(Ref<SceneObject> target, Variable& variable, std::string_view name,
+                                const Value& value) {
+    variable.Update(value);
     events->OnChangeLocal(target, name);
 }
 

@@ -20,6 +20,8 @@ Value GetLocal(Ref<SceneObject> target, std::string_view name, bool inChildren =
 Variable::DataType GetLocalType(Ref<SceneObject> target, std::string_view name, bool inChildren = false);
 /// Announced for `target`, even when the variable was found in a child or through a path.
 void SetLocal(Ref<SceneObject> target, std::string_view name, const Value& value, bool inChildren = false);
+/// The same, for the variable of that name that has been found already.
+void SetLocal(Ref<SceneObject> target, Variable& variable, std::string_view name, const Value& value);
 bool ExistsLocal(Ref<SceneObject> target, std::string_view name, bool inChildren = false);
 
 /// A list, given as itself or as its object. Except for `ListClear`, it has to exist.

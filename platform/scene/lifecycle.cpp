@@ -143,6 +143,8 @@ void Lifecycle::DestroyNow(Object& target) {
     component.StopAllRoutines();
     remains.push_back(component.shared_from_this());
     std::erase(component.owner->components, remains.back());
+    component.owner->componentIndex.clear();
+    ++component.owner->componentChanges;
     component.owner = {};
     component.EndReferences();
 }

@@ -32,6 +32,9 @@ bool Matches(TypeTest test, const Object& object) {
     return answer.matches;
 }
 
+/// Up to this many, a search walks them all rather than keep an index.
+constexpr std::size_t FEW_COMPONENTS = 8;
+
 }  // namespace
 
 std::shared_ptr<SceneObject> SceneObject::MakeLoose(std::string name) {
@@ -165,6 +168,8 @@ Component& SceneObject::Attach(std::shared_ptr<Object> made) {
     }
     component->owner = this;
     components.push_back(std::move(made));
+    componentIndex.clear();
+    ++componentChanges;
     return *component;
 }
 
@@ -189,10 +194,35 @@ Ref<Component> SceneObject::AddComponent(const TypeInfo& type, FunctionRef<void(
 }
 
 Object* SceneObject::FindComponent(TypeTest test) const {
+    if (components.size() > FEW_COMPONENTS) {
+        const std::vector<Object*>& found = IndexedComponents(test);
+        return found.empty() ? nullptr : found.front();
+    }
     for (const auto& component : components) {
         if (Matches(test, *component)) return component.get();
     }
     return nullptr;
+}
+
+void SceneObject::ForEachComponent(TypeTest test, FunctionRef<void(Object&)> function) const {
+    if (components.size() > FEW_COMPONENTS) {
+        for (Object* component : IndexedComponents(test)) function(*component);
+        return;
+    }
+    for (const auto& component : components) {
+        if (Matches(test, *component)) function(*component);
+    }
+}
+
+const std::vector<Object*>& SceneObject::IndexedComponents(TypeTest test) const {
+    for (const auto& [id, found] : componentIndex) {
+        if (id == test.id) return found;
+    }
+    std::vector<Object*> found;
+    for (const auto& component : components) {
+        if (Matches(test, *component)) found.push_back(component.get());
+    }
+    return componentIndex.emplace_back(test.id, std::move(found)).second;
 }
 
 Ref<Component> SceneObject::GetComponent(std::string_view typeName) const {

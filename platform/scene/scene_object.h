@@ -128,12 +128,12 @@ public:
         FindInTree(inactive, [&](SceneObject& object) { return object.CollectComponents(found), false; });
         return found;
     }
+    /// Changes whenever a component comes or goes.
+    std::uint64_t ComponentChanges() const { return componentChanges; }
     /// Appends to a list of the caller's.
     template <class T>
     void CollectComponents(std::vector<Ref<T>>& found) const {
-        for (const auto& component : components) {
-            if (T* match = dynamic_cast<T*>(component.get())) found.emplace_back(match);
-        }
+        ForEachComponent(IS_A<T>, [&](Object& match) { found.emplace_back(dynamic_cast<T*>(&match)); });
     }
 
     /// Calls `function` on each active and enabled component that is a `T`, guarded like a callback. This is how a
@@ -166,6 +166,10 @@ private:
     static std::shared_ptr<SceneObject> MakeLoose(std::string name);
 
     Object* FindComponent(TypeTest test) const;
+    /// `function` must not change the components.
+    void ForEachComponent(TypeTest test, FunctionRef<void(Object&)> function) const;
+    /// Those of an object of many components that pass `test`, in order. Good until its components change.
+    const std::vector<Object*>& IndexedComponents(TypeTest test) const;
     bool NotifyEach(TypeTest test, FunctionRef<void(Object&)> function);
     Component& ComponentAt(std::size_t index) const;
 
@@ -186,6 +190,10 @@ private:
     Transform* transform = nullptr;
     /// All are components. The transform is the first.
     std::vector<std::shared_ptr<Object>> components;
+    /// On an object of many components, those of each class that has been looked for: every action of a list is a
+    /// component, and a search then costs the same whatever else the object holds. Dropped when they change.
+    mutable std::vector<std::pair<const std::type_info*, std::vector<Object*>>> componentIndex;
+    std::uint64_t componentChanges = 0;
     std::vector<std::shared_ptr<SceneObject>> children;
     std::vector<std::shared_ptr<Object>> parts;
 };

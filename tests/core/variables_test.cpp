@@ -207,6 +207,27 @@ TEST(VariableProperty, FindsItsGlobalAgainWhenTheTableIsRebuiltOrItsManagerGoes)
               Value(3.0f));
 }
 
+TEST(VariableProperty, FindsItsLocalAgainForAnotherObjectOrWhenItsHoldersOrTheirTablesChange) {
+    World world;
+    const auto number = [](int value) {
+        return fmt::format(R"({{"name": "hp", "type": "Number", "varNum": {}}})", value);
+    };
+    const auto first = world.Add(fmt::format(R"({{"components": [{}], "children": [{{"components": [{}]}}]}})",
+                                             Locals({number(1)}), Locals({number(5)})));
+    const auto second = world.Add(fmt::format(R"({{"components": [{}]}})", Locals({number(2)})));
+    const VariableProperty& hp = Authored<VariableProperty>(
+        world, R"({"variableType": "LocalVariable", "local": {"name": "hp", "targetType": "Invoker"}})");
+    EXPECT_EQ(hp.Get(first), Value(1.0f));
+    EXPECT_EQ(hp.Get(second), Value(2.0f));
+    hp.Update([](const Value& value) { return Value(value.As<float>() + 6); }, first);
+    EXPECT_EQ(GetLocal(first, "hp"), Value(7.0f));
+    Reset();
+    EXPECT_EQ(hp.Get(first), Value(1.0f)) << "the tables were rebuilt";
+    Destroy(first->GetComponent<LocalVariables>());
+    world.Step();
+    EXPECT_EQ(hp.Get(first), Value(5.0f)) << "its own holder went, and its child's is found";
+}
+
 TEST(Variables, ReadingAndWritingAllocateNothing) {
     constexpr std::string_view NAME = "a name too long to be kept inside a string";
     const std::string definition = fmt::format(R"({{"name": "{}", "type": "Number"}})", NAME);

@@ -167,6 +167,22 @@ TEST(Frame, ASteadyOneAllocatesNothing) {
     EXPECT_GT(CountAllocations([] { SceneObject::Create(""); }), 0);
 }
 
+TEST(SceneObject, ASearchAmongManyComponentsSeesThemComeAndGo) {
+    World world;
+    const Ref<SceneObject> crowd = SceneObject::Create("Crowd");
+    for (int i = 0; i < 20; ++i) crowd->AddComponent<Busy>();
+    EXPECT_FALSE(crowd->GetComponent<Probe>());
+    const Ref<Probe> first = crowd->AddComponent<Probe>();
+    EXPECT_EQ(crowd->GetComponent<Probe>(), first);
+    const Ref<Probe> second = crowd->AddComponent<Probe>();
+    EXPECT_EQ(crowd->GetComponents<Probe>(), (std::vector{first, second}));
+    Destroy(first);
+    world.Step();
+    EXPECT_EQ(crowd->GetComponent<Probe>(), second);
+    EXPECT_EQ(crowd->GetComponents<Busy>().size(), 20u);
+    EXPECT_EQ(crowd->GetComponents<Component>().size(), 22u);
+}
+
 TEST(Instantiate, PointsInnerReferencesAtTheCopyBeforeAnyCallback) {
     World world;
     const auto outside = SceneObject::Create("outside");
