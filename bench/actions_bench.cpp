@@ -133,6 +133,18 @@ void ThousandAddsTo(benchmark::State& state) {
     for (auto _ : state) world.Step();
 }
 
+/// A pick of the one free copy, the oldest, among `COUNT` that are in use, and its return.
+template <int COUNT>
+void PicksAmongCopiesInUse(benchmark::State& state) {
+    World world({.files = {{"Shell.json", R"({"components": [{"$type": "PoolObject", "duration": 1e6}]})"}}});
+    const Ref<SceneObject> shell = Assets::Load<SceneObject>("Shell");
+    PoolManager& pools = *PoolManager::Instance();
+    Ref<SceneObject> oldest = pools.Pick(shell);
+    for (int i = 0; i < COUNT; ++i) pools.Pick(shell);
+    oldest->SetActive(false);
+    for (auto _ : state) pools.Pick(shell)->SetActive(false);
+}
+
 double WarmAllocations() {
     CountingWorld world;
     const Ref<Actions> list = AddActions(world, Joined(INCREMENT, INCREMENT));
@@ -167,6 +179,8 @@ const Figure figures[] = {
     {"Actions: adding at the front of a list of 99,990 / of 100", AddsAtTheFront<99'990>, AddsAtTheFront<100>, 2},
     {"Actions: 1,000 adds to a local variable of their own object / to a global", ThousandAddsTo<true>,
      ThousandAddsTo<false>, 2},
+    {"Actions: a pick among 10,000 copies in use / among 10", PicksAmongCopiesInUse<10'000>, PicksAmongCopiesInUse<10>,
+     2},
     {"Actions: allocations in 100 runs of a list, a sound and a pick", WarmAllocations, 0},
     {"Actions: allocations in 100 frames of 1,000 looping triggers", LoopingAllocations, 0},
 };

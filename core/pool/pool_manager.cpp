@@ -5,6 +5,12 @@
 #include "platform/scene/transform.h"
 
 namespace Tessera::Pool {
+namespace {
+
+/// Which copy of its pool an entry of `mayBeFree` is, by the order in which they were made.
+constexpr auto MADE = [](const std::pair<std::int64_t, Ref<PoolObject>>& entry) { return entry.first; };
+
+}  // namespace
 
 Ref<SceneObject> PoolManager::Pick(Ref<SceneObject> templateObject) {
     return templateObject ? Pick(templateObject->GetOrAddComponent<PoolObject>()) : nullptr;
@@ -39,6 +45,11 @@ void PoolManager::HideAllPoolObj() {
     }
 }
 
+void PoolManager::NoteSwitchedOff(const PoolObject& copy) {
+    if (const auto data = pool.find(copy.pool); data != pool.end())
+        data->second.MayBeFree(const_cast<PoolObject&>(copy));
+}
+
 void PoolManager::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
     methods("HideAllPoolObj", this, &PoolManager::HideAllPoolObj);
@@ -46,7 +57,11 @@ void PoolManager::DescribeMethods(Methods& methods) {
 
 void PoolManager::PoolData::Rebuild() {
     instances.clear();
-    for (int i = 0; i < source->initCount; ++i) AddCopy();
+    for (const auto& [number, copy] : mayBeFree) {
+        if (copy) copy->mayBeFree = false;
+    }
+    mayBeFree.clear();
+    for (int i = 0; i < source->initCount; ++i) MayBeFree(*AddCopy()->GetComponent<PoolObject>());
 }
 
 Ref<SceneObject> PoolManager::PoolData::Get() {
@@ -65,20 +80,38 @@ Ref<SceneObject> PoolManager::PoolData::Prepare() {
 }
 
 Ref<SceneObject> PoolManager::PoolData::FindFree() {
-    for (std::size_t i = instances.size(); i-- > 0;) {
-        if (!instances[i]) {
-            instances.erase(instances.begin() + i);
-        } else if (!instances[i]->IsActiveSelf()) {
-            return instances[i];
-        }
+    // One in use is dropped: it comes back when it is switched off.
+    while (!mayBeFree.empty()) {
+        std::ranges::pop_heap(mayBeFree, {}, MADE);
+        const Ref<PoolObject> copy = mayBeFree.back().second;
+        mayBeFree.pop_back();
+        if (!copy) continue;
+        copy->mayBeFree = false;
+        if (!copy->Owner().IsActiveSelf()) return copy->Owner();
     }
     return {};
 }
 
+void PoolManager::PoolData::MayBeFree(PoolObject& copy) {
+    if (std::exchange(copy.mayBeFree, true)) return;
+    mayBeFree.emplace_back(copy.copyNumber, copy);
+    std::ranges::push_heap(mayBeFree, {}, MADE);
+}
+
 Ref<SceneObject> PoolManager::PoolData::AddCopy() {
+    // Those that have been destroyed go now and then, so that tidying costs little a copy.
+    if (instances.size() >= 2 * tidiedAt + 16) {
+        std::erase_if(instances, [](const Ref<SceneObject> copy) { return !copy; });
+        tidiedAt = instances.size();
+    }
     // With the template off, the copy does not wake until it is picked.
     source->Owner().SetActive(false);
-    return instances.emplace_back(Instantiate(Ref(source->Owner()), {.parent = container}));
+    const Ref<SceneObject> copy = instances.emplace_back(Instantiate(Ref(source->Owner()), {.parent = container}));
+    const Ref<PoolObject> timer = copy->GetComponent<PoolObject>();
+    timer->manager = PoolManager::Instance();
+    timer->pool = source->InstanceId();
+    timer->copyNumber = ++copiesMade;
+    return copy;
 }
 
 }  // namespace Tessera::Pool

@@ -26,12 +26,20 @@ public:
     void DescribeMethods(Methods& methods) override;
 
 private:
+    friend class PoolObject;
+
     /// The copies of one template.
     struct PoolData {
         Ref<PoolObject> source;
         Ref<SceneObject> container;
-        /// The oldest first.
+        /// The oldest first. One that has been destroyed stays until the list is next tidied.
         std::vector<Ref<SceneObject>> instances;
+        /// The copies that may be free, each once, as a heap with the newest made on top. A copy comes here when it
+        /// is made and whenever it is switched off, so that a pick takes the newest free copy without looking at those
+        /// in use.
+        std::vector<std::pair<std::int64_t, Ref<PoolObject>>> mayBeFree;
+        std::int64_t copiesMade = 0;
+        std::size_t tidiedAt = 0;
 
         void Rebuild();
         Ref<SceneObject> Get();
@@ -39,7 +47,11 @@ private:
         Ref<SceneObject> Prepare();
         Ref<SceneObject> FindFree();
         Ref<SceneObject> AddCopy();
+        void MayBeFree(PoolObject& copy);
     };
+
+    /// A copy's `PoolObject` tells of this from `Disabled`.
+    void NoteSwitchedOff(const PoolObject& copy);
 
     PoolData& RequirePool(PoolObject& poolObject);
 

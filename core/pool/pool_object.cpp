@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/pool/pool_manager.h"
 #include "platform/base/errors.h"
 #include "platform/object/fields.h"
 
@@ -22,6 +23,11 @@ void PoolObject::Enabled() {
     timer = Start(SwitchOffLater());
     // Refused, its time is over at once: left on, it would never go back to the pool.
     if (timer.WasRefused()) Owner().SetActive(false);
+}
+
+void PoolObject::Disabled() {
+    timer.Stop();
+    if (manager) manager->NoteSwitchedOff(*this);
 }
 
 Routine PoolObject::SwitchOffLater() {

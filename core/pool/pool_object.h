@@ -5,6 +5,8 @@
 
 namespace Tessera::Pool {
 
+class PoolManager;
+
 /// On a template, the settings of its pool. On a copy, the timer that switches it off and so returns it.
 class PoolObject : public Component {
 public:
@@ -21,12 +23,20 @@ public:
     void Describe(Fields& fields) override;
     void AfterLoad() override;
     void Enabled() override;
-    void Disabled() override { timer.Stop(); }
+    void Disabled() override;
 
 private:
+    friend class PoolManager;
+
     Routine SwitchOffLater();
 
     RoutineHandle timer;
+    // On a copy: the manager that made it, the key of its pool there, which of the pool's copies it is, and whether the
+    // pool has it among those that may be free.
+    Ref<PoolManager> manager;
+    int pool = 0;
+    std::int64_t copyNumber = 0;
+    bool mayBeFree = false;
 };
 
 }  // namespace Tessera::Pool

@@ -174,6 +174,27 @@ TEST(Pool, ReusesFreeCopiesAndGrowsByOne) {
     EXPECT_FALSE(second->IsActiveSelf());
 }
 
+TEST(Pool, APickTakesTheNewestFreeCopyHoweverManyAreInUse) {
+    World world(
+        {.files = {{"Spark.json", R"({"components": [{"$type": "PoolObject", "initCount": 2, "duration": 1000}]})"}}});
+    const auto pick = [spark = Assets::Load<SceneObject>("Spark")] { return PoolManager::Instance()->Pick(spark); };
+    std::vector<Ref<SceneObject>> copies;
+    for (int i = 0; i < 50; ++i) copies.push_back(pick());
+    const Ref<SceneObject> container = copies[0]->Parent();
+    EXPECT_EQ(container->ChildCount(), 50);
+    copies[10]->SetActive(false);
+    copies[30]->SetActive(false);
+    Destroy(copies[40]);
+    world.Step();
+    EXPECT_EQ(pick(), copies[30]);
+    EXPECT_EQ(pick(), copies[10]);
+    EXPECT_EQ(container->ChildCount(), 49);
+    EXPECT_NE(pick(), copies[10]) << "with none free, a new copy is made";
+    EXPECT_EQ(container->ChildCount(), 50);
+    PoolManager::Instance()->HideAllPoolObj();
+    EXPECT_EQ(pick().Get(), &container->Child(49));
+}
+
 TEST(Pool, ItsSizeIsBoundedWhenItIsRead) {
     World world;
     for (const int count : {-1, PoolObject::MOST_INIT_COUNT + 1, 2'000'000'000}) {
