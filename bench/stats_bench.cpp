@@ -34,6 +34,23 @@ void TheirArithmetic(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Math::Expression::Evaluate("7+12.5*2-120/4"));
 }
 
+/// A modifier added to a stat that has `COUNT` already, the stat read, and the modifier taken away again. The stat
+/// bounds an attribute, which each change clamps.
+template <int COUNT>
+void AModifierAmong(benchmark::State& state) {
+    const StatsWorld world;
+    const Ref<StatAsset> vigor = DatabaseStats::Load()->GetStatAssets()[0];
+    const auto held = std::make_shared<StatModifier>(StatModifier{.stat = vigor, .value = 1});
+    for (int i = 0; i < COUNT; ++i) world.stats->AddStatModifier(held);
+    const auto more = std::make_shared<StatModifier>(
+        StatModifier{.stat = vigor, .type = StatModifier::EffectType::Percent, .value = 10});
+    for (auto _ : state) {
+        world.stats->AddStatModifier(more);
+        benchmark::DoNotOptimize(world.stats->GetStat("vigor"));
+        world.stats->RemoveStatModifier(*more);
+    }
+}
+
 double ReadingAllocations() {
     const StatsWorld world;
     return CountAllocations(
@@ -57,6 +74,7 @@ double ObjectsLeftByEffects() {
 
 const Figure figures[] = {
     {"Stats: a formula of three clauses / its final arithmetic", ThreeClauses, TheirArithmetic, 10},
+    {"Stats: a modifier among 99,990 / among 10", AModifierAmong<99'990>, AModifierAmong<10>, 2},
     {"Stats: allocations in reading a stat and an attribute", ReadingAllocations, 0},
     {"Stats: objects left by 10,000 expired effects", ObjectsLeftByEffects, 0},
 };

@@ -2,6 +2,7 @@
 
 #include "core/saveload/game_save.h"
 #include "core/services/global_id.h"
+#include "modules/stats/stat_modifiers.h"
 #include "modules/stats/status_effect.h"
 #include "platform/base/event.h"
 #include "platform/base/ordered_map.h"
@@ -67,7 +68,9 @@ public:
     void AddStatBase(std::string_view stat, float value, bool informCallbacks = true);
     void MultiplyStatBase(std::string_view stat, float value, bool informCallbacks = true);
 
-    /// The modifier is shared, not copied, and counts as often as it is added.
+    /// The modifier is shared, not copied, and counts as often as it is added. A stat that has
+    /// `StatModifiers::MOST_MODIFIERS` refuses it with a `ContentError`, or with `AlreadyTold` if one has been logged
+    /// in the frame.
     void AddStatModifier(std::shared_ptr<const StatModifier> statModifier, bool informCallbacks = true);
     /// Takes away one that is like it, if there is one.
     void RemoveStatModifier(const StatModifier& statModifier, bool informCallbacks = true);
@@ -153,8 +156,7 @@ private:
         Ref<StatAsset> statAsset;
         /// The attributes that it bounds listen to this.
         Event<> onChange = {};
-        /// Sorted by type.
-        std::vector<std::shared_ptr<const StatModifier>> statsModifiers = {};
+        StatModifiers statsModifiers = {};
         bool isCalculating = false;
     };
 

@@ -8,22 +8,11 @@ namespace Tessera {
 namespace {
 
 using Operation = Stats::EventArgs::Operation;
-using Modifiers = std::vector<std::shared_ptr<const StatModifier>>;
-
-float ApplyModifiers(float value, const Modifiers& modifiers) {
-    float share = 0;
-    for (const auto& modifier : modifiers) {
-        if (modifier->type == StatModifier::EffectType::Contant) value += modifier->value;
-        if (modifier->type == StatModifier::EffectType::Percent) share += modifier->value / 100;
-    }
-    return value * (1 + share);
-}
-
 }  // namespace
 
 float Stats::GetStat(std::string_view stat, Ref<Stats> target) {
     RuntimeStatData& record = StatNamed(stat);
-    return ApplyModifiers(record.formula ? CalculateFormula(record, target) : record.baseValue, record.statsModifiers);
+    return record.statsModifiers.Apply(record.formula ? CalculateFormula(record, target) : record.baseValue);
 }
 
 float Stats::CalculateFormula(RuntimeStatData& record, Ref<Stats> target) {
@@ -52,23 +41,20 @@ void Stats::MultiplyStatBase(std::string_view stat, float value, bool informCall
 void Stats::AddStatModifier(std::shared_ptr<const StatModifier> statModifier, bool informCallbacks) {
     RuntimeStatData* record = StatModifiedBy(statModifier ? *statModifier : StatModifier(), "AddStatModifier");
     if (!record) return;
-    Modifiers& modifiers = record->statsModifiers;
-    const auto place = std::ranges::find_if(
-        modifiers, [&](const auto& held) { return SortFunctionStatModifiers(*statModifier, *held) < 0; });
-    modifiers.insert(place, std::move(statModifier));
+    if (record->statsModifiers.Count() >= StatModifiers::MOST_MODIFIERS) {
+        Log::Refuse("A stat modifier", [&] {
+            return fmt::format("The stat {} of {} already has {} modifiers, as many as a stat may, and takes no more",
+                               Json::QuoteName(record->statAsset->stat.uniqueName), Abridged(Owner().Path()),
+                               StatModifiers::MOST_MODIFIERS);
+        });
+    }
+    record->statsModifiers.Add(std::move(statModifier));
     StatChanged(*record, Operation::Add, informCallbacks);
 }
 
 void Stats::RemoveStatModifier(const StatModifier& statModifier, bool informCallbacks) {
     RuntimeStatData* record = StatModifiedBy(statModifier, "RemoveStatModifier");
-    if (!record) return;
-    Modifiers& modifiers = record->statsModifiers;
-    const auto alike = std::ranges::find_if(modifiers, [&](const auto& held) {
-        return held->stat == statModifier.stat && held->type == statModifier.type &&
-               Approximately(held->value, statModifier.value);
-    });
-    if (alike == modifiers.end()) return;
-    modifiers.erase(alike);
+    if (!record || !record->statsModifiers.RemoveLike(statModifier)) return;
     StatChanged(*record, Operation::Remove, informCallbacks);
 }
 

@@ -65,6 +65,26 @@ TEST_F(StatsVerbs, ModifiersAndEffectsGoOnTheInvoker) {
     }
 }
 
+TEST_F(StatsVerbs, AStatTakesSoManyModifiersAndSaysSoOnceAFrame) {
+    const auto one = std::make_shared<StatModifier>(StatModifier{.stat = Defined<StatAsset>("strength"), .value = 1});
+    for (int i = 1; i < StatModifiers::MOST_MODIFIERS; ++i) foe->AddStatModifier(one, false);
+    const std::string add = Record("ActionStatModifier", R"("statModifier": {"stat": "#strength", "value": 1})");
+    const std::string refusal = fmt::format(
+        "The stat \"strength\" of /Foe already has {} modifiers, as many as a stat may, and takes no more (at "
+        "/Logic:ActionStatModifier)",
+        StatModifiers::MOST_MODIFIERS);
+    // The first add fills it, and the second is told of; a second try in that frame is not; the next frame's is.
+    for (const auto& [frames, told] : {std::pair{0, true}, {0, false}, {1, true}}) {
+        Step(frames);
+        RunActions(*this, Joined(add, add), Find("Foe"));
+        EXPECT_EQ(foe->GetStat("strength"), 4 + StatModifiers::MOST_MODIFIERS);
+        EXPECT_EQ(TakeErrors(), told ? std::vector{refusal} : std::vector<std::string>{});
+    }
+    Run("ActionStatModifier", R"("statModifier": {"stat": "#strength", "value": 1}, "operation": "Remove")");
+    Run("ActionStatModifier", R"("statModifier": {"stat": "#strength", "type": "Percent", "value": 1})");
+    EXPECT_EQ(foe->GetStat("strength"), (4 + StatModifiers::MOST_MODIFIERS - 1) * 1.01f) << "a removal made room";
+}
+
 TEST_F(StatsVerbs, ValuesAreLoggedAndCopied) {
     TakeInfos();
     Run("ActionDebugAttribute", R"("attribute": "#rage")");
