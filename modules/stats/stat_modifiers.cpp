@@ -73,12 +73,19 @@ float StatModifiers::Apply(float value) const {
 
 void StatModifiers::SetLeaf(std::size_t place, const Entry* entry) {
     std::size_t node = capacity + place;
+    PlaceLeaf(node, entry);
+    for (node /= 2; node > 0; node /= 2) SumNode(node);
+}
+
+void StatModifiers::PlaceLeaf(std::size_t node, const Entry* entry) {
+    // Any other type counts for nothing.
     constants[node] = entry && entry->type == EffectType::Contant ? entry->value : 0;
     shares[node] = entry && entry->type == EffectType::Percent ? entry->value / 100 : 0;
-    for (node /= 2; node > 0; node /= 2) {
-        constants[node] = constants[2 * node] + constants[2 * node + 1];
-        shares[node] = shares[2 * node] + shares[2 * node + 1];
-    }
+}
+
+void StatModifiers::SumNode(std::size_t node) {
+    constants[node] = constants[2 * node] + constants[2 * node + 1];
+    shares[node] = shares[2 * node] + shares[2 * node + 1];
 }
 
 void StatModifiers::Rebuild() {
@@ -88,15 +95,10 @@ void StatModifiers::Rebuild() {
     shares.assign(2 * capacity, 0);
     byValue.clear();
     for (std::size_t place = 0; place < entries.size(); ++place) {
-        const Entry& entry = entries[place];
-        byValue[entry.type].emplace(entry.value, place);
-        constants[capacity + place] = entry.type == EffectType::Contant ? entry.value : 0;
-        shares[capacity + place] = entry.type == EffectType::Percent ? entry.value / 100 : 0;
+        byValue[entries[place].type].emplace(entries[place].value, place);
+        PlaceLeaf(capacity + place, &entries[place]);
     }
-    for (std::size_t node = capacity; node-- > 1;) {
-        constants[node] = constants[2 * node] + constants[2 * node + 1];
-        shares[node] = shares[2 * node] + shares[2 * node + 1];
-    }
+    for (std::size_t node = capacity; node-- > 1;) SumNode(node);
 }
 
 }  // namespace Tessera

@@ -37,6 +37,8 @@ private:
     /// The place of the one to take away, if any.
     std::optional<std::size_t> FindLike(const StatModifier& modifier) const;
     void SetLeaf(std::size_t place, const Entry* entry);
+    void PlaceLeaf(std::size_t node, const Entry* entry);
+    void SumNode(std::size_t node);
     /// Drops the places of those taken away, and lays out the sums afresh.
     void Rebuild();
 

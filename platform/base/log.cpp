@@ -26,7 +26,6 @@ struct ThisFrame {
     /// The kinds of refusal that it has told.
     std::unordered_set<std::string> refusals;
     int leftOut = 0;
-    bool leftOutAnError = false;
     bool tellEveryLine = false;
 };
 
@@ -36,7 +35,6 @@ bool HasRoom(const ThisFrame& frame) { return frame.tellEveryLine || int(frame.t
 
 void LeaveOut(ThisFrame& frame, bool isError) {
     ++frame.leftOut;
-    frame.leftOutAnError |= isError;
     if (isError) ++errorCount;
 }
 
@@ -107,10 +105,10 @@ void Log::BeginFrame() {
 void Log::EndFrame() {
     ThisFrame& frame = *thisFrame;
     if (frame.leftOut == 0) return;
-    // Its errors have been counted already, as each was left out.
+    // A warning whatever it left out: the errors among them have been counted already, as each was left out.
     const std::string message =
         fmt::format("{} more warnings and errors of this frame are left out", std::exchange(frame.leftOut, 0));
-    Tell({std::exchange(frame.leftOutAnError, false) ? LogLevel::Error : LogLevel::Warning, message, {}, {}});
+    Tell({LogLevel::Warning, message, {}, {}});
 }
 
 void Log::TellEveryLine() { thisFrame->tellEveryLine = true; }

@@ -41,11 +41,11 @@ TEST(Log, AFrameTellsAFewDozenWarningsAndErrorsThenHowManyItLeftOut) {
     EXPECT_EQ(Log::ErrorCount() - errorsBefore, 200) << "an error left out still counts";
 
     world.Step();
-    EXPECT_THAT(world.TakeErrors(), ElementsAre(fmt::format("{} more warnings and errors of this frame are left out",
-                                                            600 - Log::MOST_TOLD_A_FRAME)));
-    EXPECT_EQ(Log::ErrorCount() - errorsBefore, 200);
     Log::Warning("Still here");
-    EXPECT_THAT(world.TakeWarnings(), ElementsAre("Still here"));
+    EXPECT_THAT(world.TakeWarnings(), ElementsAre(fmt::format("{} more warnings and errors of this frame are left out",
+                                                              600 - Log::MOST_TOLD_A_FRAME),
+                                                  "Still here"));
+    EXPECT_EQ(Log::ErrorCount() - errorsBefore, 200) << "the line that says so is no error of its own";
     world.Step();
     EXPECT_THAT(world.TakeWarnings(), IsEmpty()) << "a frame that left out nothing says nothing";
 
