@@ -68,7 +68,7 @@ void EndFrame();
 void TellEveryLine();
 
 /// Whether this is the first refusal of its kind in this frame, which alone is told, naming whoever asked: a runaway
-/// would otherwise write a line for every try. `kind` names what is refused, as "copy".
+/// would otherwise write a line for every try. `kind` names what is refused, as "A copy".
 bool FirstRefusalThisFrame(std::string_view kind);
 /// Throws what `message` makes as a `ContentError`, which whoever catches it logs, if it is the first refusal of its
 /// kind in this frame, and else as `AlreadyTold`, which nobody logs and which costs no message.
