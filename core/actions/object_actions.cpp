@@ -38,8 +38,8 @@ void TellUnlessComponentType(std::string_view name, std::string_view verb) {
     }
     std::vector<std::string_view> names;
     for (const auto& [known, type] : Registry::Current().Types()) names.push_back(known);
-    Assets::TellAuthor(fmt::format("there is no component type {} to {}{}", Json::QuoteName(name), verb,
-                                   SuggestSpelling(name, names)));
+    Assets::TellAuthor(
+        fmt::format("there is no component type {} to {}{}", QuoteName(name), verb, SuggestSpelling(name, names)));
 }
 
 }  // namespace
@@ -110,8 +110,7 @@ void ActionSetActive::Describe(Fields& fields) {
 
 void ActionChangeTag::AfterLoad() {
     if (!ProjectSettings::Current().AllowsTag(newTag)) {
-        Assets::TellAuthor(
-            fmt::format("there is no tag {} in {}", Json::QuoteName(newTag), ProjectSettings::FILE_NAME));
+        Assets::TellAuthor(fmt::format("there is no tag {} in {}", QuoteName(newTag), ProjectSettings::FILE_NAME));
     }
 }
 

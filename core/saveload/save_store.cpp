@@ -5,6 +5,7 @@
 #include "core/saveload/data_provider.h"
 #include "core/services/database_general.h"
 #include "platform/base/log.h"
+#include "platform/base/text.h"
 #include "platform/object/json.h"
 
 namespace Tessera::Core {
@@ -18,7 +19,10 @@ SaveData SaveStore::Read(std::string_view key, SaveDataType type) {
         data.SetOrigin(std::string(key));
         return data;
     } catch (const Error& error) {
-        Log::Error(fmt::format("The save record {} cannot be read: {}", Json::QuoteName(key), error.what()));
+        Log::Error(fmt::format("The save record {} cannot be read: {}", QuoteName(key), error.what()));
+        return {};
+    } catch (const std::bad_alloc&) {
+        Log::Error(fmt::format("The save record {} cannot be read: there is not enough memory", QuoteName(key)));
         return {};
     }
 }

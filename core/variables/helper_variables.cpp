@@ -40,7 +40,7 @@ std::vector<std::string_view> LocalNames(SceneObject& object, Inactive inactive)
 }
 
 std::string NoLocal(std::string_view name, SceneObject& object, Inactive inactive) {
-    return fmt::format("there is no local variable {} on {}{}", Json::QuoteName(name), Abridged(object.Path()),
+    return fmt::format("there is no local variable {} on {}{}", QuoteName(name), Abridged(object.Path()),
                        SuggestSpelling(name, LocalNames(object, inactive)));
 }
 
@@ -224,8 +224,7 @@ void TellOfUndefinedGlobal(std::string_view name) {
             names.push_back(definition->variable.name);
         }
     }
-    Assets::TellAuthor(
-        fmt::format("there is no global variable {}{}", Json::QuoteName(name), SuggestSpelling(name, names)));
+    Assets::TellAuthor(fmt::format("there is no global variable {}{}", QuoteName(name), SuggestSpelling(name, names)));
 }
 
 void VariableReferences::TellOfUndefined(std::optional<Variable::VarType> kind) const {

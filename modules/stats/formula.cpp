@@ -62,7 +62,7 @@ void Formula::TellOfUndefinedNames(std::string_view text, std::span<const std::s
             if (name.empty() || name.find_first_of("[( \t") != name.npos || std::ranges::count(known, name) > 0)
                 continue;
             Assets::TellAuthor(fmt::format("the formula reads the {} {}, which no definition has{}",
-                                           opening.starts_with("stat") ? "stat" : "attribute", Json::QuoteName(name),
+                                           opening.starts_with("stat") ? "stat" : "attribute", QuoteName(name),
                                            SuggestSpelling(name, known)));
         }
     }

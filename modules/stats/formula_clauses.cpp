@@ -40,7 +40,7 @@ int WholeNumber(const Data& data, std::string_view text) {
 
 std::pair<int, int> WholeNumbers(const Data& data, std::string_view text) {
     const std::size_t comma = text.find(',');
-    if (comma == text.npos) throw FormatError(fmt::format("Expected two arguments, but got {}", Json::QuoteName(text)));
+    if (comma == text.npos) throw FormatError(fmt::format("Expected two arguments, but got {}", QuoteName(text)));
     return {WholeNumber(data, text.substr(0, comma)), WholeNumber(data, text.substr(comma + 1))};
 }
 
@@ -60,22 +60,21 @@ float ReadLocal(Stats& side, Ref<Stats>, std::string_view name) {
 template <Reader read>
 std::string OfOrigin(const Data& data, std::string_view name) {
     if (!data.origin)
-        throw MissingReference(fmt::format("A formula reads {}, but has no Stats of its own", Json::QuoteName(name)));
+        throw MissingReference(fmt::format("A formula reads {}, but has no Stats of its own", QuoteName(name)));
     return ToPlainText(read(*data.origin, data.target, Rewritten(data, name)));
 }
 
 template <Reader read>
 std::string OfTarget(const Data& data, std::string_view name) {
     if (!data.target)
-        throw MissingReference(
-            fmt::format("A formula reads {} of the other side, but has none", Json::QuoteName(name)));
+        throw MissingReference(fmt::format("A formula reads {} of the other side, but has none", QuoteName(name)));
     return ToPlainText(read(*data.target, data.origin, Rewritten(data, name)));
 }
 
 std::string Global(const Data& data, std::string_view inside) {
     const std::string name = Rewritten(data, inside);
     if (!VariablesManager::ExistsGlobal(name))
-        throw NotFound(fmt::format("There is no global variable {}", Json::QuoteName(name)));
+        throw NotFound(fmt::format("There is no global variable {}", QuoteName(name)));
     return ToPlainText(VariablesManager::GetGlobal(name).As<float>());
 }
 

@@ -60,6 +60,9 @@ private:
     };
 
     // Files, in content_reader.cpp.
+    /// What `read` gives; or, when memory runs out on the way, nothing, with the mistake told as being in `file`.
+    template <class Result>
+    Result WithinMemory(std::string_view file, FunctionRef<Result()> read);
     const Json* Parse(const std::string& file);
     const AssetStore::Entry* Acquire(std::string_view path, const std::type_info& wanted);
     AssetStore::Entry ReadAssetFile(std::string_view path, const Json& json);

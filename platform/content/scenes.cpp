@@ -6,8 +6,8 @@
 
 #include "platform/base/engine_local.h"
 #include "platform/base/log.h"
+#include "platform/base/text.h"
 #include "platform/content/content_reader.h"
-#include "platform/object/json.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/instantiate.h"
 #include "platform/scene/scheduler.h"
@@ -20,7 +20,9 @@ struct Request {
     /// None for an unload.
     std::optional<LoadSceneMode> mode;
     int framesToWait;
-    /// Where the authored action that asked for an additive load is, for a bounded one.
+    /// Whether it is held to the bound on what is alive.
+    bool bounded = false;
+    /// Where the authored action that asked for a bounded load is, to tell of its refusal.
     std::optional<std::string> asker;
     std::shared_ptr<SceneLoad::State> state = std::make_shared<SceneLoad::State>();
 };
@@ -37,19 +39,19 @@ struct SceneRequests {
 EngineLocal<SceneRequests> requests;
 
 SceneLoad Ask(std::string_view name, std::optional<LoadSceneMode> mode, int framesToWait, const Object* asker) {
-    std::optional<std::string> bounded;
-    if (mode == LoadSceneMode::Additive && asker) bounded = asker->Path();
-    requests->pending.push_back({std::string(name), mode, framesToWait, std::move(bounded)});
+    const bool bounded = mode == LoadSceneMode::Additive && asker;
+    requests->pending.push_back(
+        {std::string(name), mode, framesToWait, bounded, bounded ? std::optional(asker->Path()) : std::nullopt});
     return SceneLoad(requests->pending.back().state);
 }
 
 /// Whether a bounded load would make too many alive, with `parts` more; told once a frame.
 bool IsRefused(const Request& request, std::int64_t parts) {
-    if (!request.asker || Tracked::LiveCount() + parts <= MOST_ALIVE) return false;
-    if (std::exchange(requests->refusalToldInFrame, Time::Frame()) != Time::Frame()) {
+    if (!request.bounded || Tracked::LiveCount() + parts <= MOST_ALIVE) return false;
+    if (request.asker && std::exchange(requests->refusalToldInFrame, Time::Frame()) != Time::Frame()) {
         Log::Error(fmt::format("The scene {} is not opened: that would make more than {} objects and components alive "
                                "at once",
-                               Json::QuoteName(request.name), MOST_ALIVE),
+                               QuoteName(request.name), MOST_ALIVE),
                    *request.asker);
     }
     return true;
@@ -61,15 +63,17 @@ void Close(Scene& scene) {
     Guarded(&scene, [&] { requests->onUnloaded.Invoke(scene); });
 }
 
-bool LoadNow(const Request& request) {
+SceneLoad::State LoadNow(const Request& request) {
+    using State = SceneLoad::State;
     const std::string& name = request.name;
     const LoadSceneMode mode = *request.mode;
     const auto known = requests->partsOf.find(name);
-    if (IsRefused(request, known == requests->partsOf.end() ? 0 : known->second)) return false;
+    if (IsRefused(request, known == requests->partsOf.end() ? 0 : known->second)) return State::Refused;
     const int before = Tracked::LiveCount();
     const std::shared_ptr<Scene> scene = ContentReader().LoadScene(name);
     requests->partsOf.insert_or_assign(name, Tracked::LiveCount() - before);
-    if (!scene || IsRefused(request, 0)) return false;
+    if (!scene) return State::Failed;
+    if (IsRefused(request, 0)) return State::Refused;
     if (mode == LoadSceneMode::Single) {
         const std::vector<Ref<Scene>> old = Scene::AllOpen();
         // What the closing scenes make in their last callbacks belongs to the new one.
@@ -82,13 +86,13 @@ bool LoadNow(const Request& request) {
     }
     scene->Open();
     Guarded(scene.get(), [&] { requests->onLoaded.Invoke(*scene, mode); });
-    return true;
+    return State::Done;
 }
 
 bool UnloadNow(std::string_view name) {
     const Ref<Scene> scene = Scene::Find(name);
     if (!scene) {
-        Log::Warning(fmt::format("The scene {} cannot be unloaded: it is not open", Json::QuoteName(name)));
+        Log::Warning(fmt::format("The scene {} cannot be unloaded: it is not open", QuoteName(name)));
         return false;
     }
     Close(*scene);
@@ -129,6 +133,11 @@ SceneLoad Scenes::LoadAsync(std::string_view name, LoadSceneMode mode, const Obj
     return Ask(name, mode, 1, asker);
 }
 
+SceneLoad Scenes::LoadHeld(std::string_view name) {
+    requests->pending.push_back({std::string(name), LoadSceneMode::Additive, 0, true});
+    return SceneLoad(requests->pending.back().state);
+}
+
 SceneLoad Scenes::Unload(std::string_view name) { return Ask(name, std::nullopt, 0, nullptr); }
 
 void Scenes::Merge(Scene& source, Scene& destination) {
@@ -153,8 +162,11 @@ void Scenes::FinishRequests() {
     for (; due > 0; --due) {
         const Request request = std::move(pending.front());
         pending.pop_front();
-        const bool done = request.mode ? LoadNow(request) : UnloadNow(request.name);
-        *request.state = done ? SceneLoad::State::Done : SceneLoad::State::Failed;
+        if (request.mode) {
+            *request.state = LoadNow(request);
+        } else {
+            *request.state = UnloadNow(request.name) ? SceneLoad::State::Done : SceneLoad::State::Failed;
+        }
     }
 }
 

@@ -33,6 +33,9 @@ void RefuseLeadingOut(std::string_view name);
 SceneLoad Load(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single, const Object* asker = nullptr);
 /// A frame later than `Load`, so that whatever was put up to cover the wait is drawn first.
 SceneLoad LoadAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single, const Object* asker = nullptr);
+/// An additive load held to the same bound as an authored one, for a caller that tells of a refusal itself: it fails
+/// untold, and says `WasRefused()`.
+SceneLoad LoadHeld(std::string_view name);
 /// At the start of the next frame. It fails, with a warning, if no scene of that name is open by then.
 SceneLoad Unload(std::string_view name);
 

@@ -126,7 +126,7 @@ void SceneEntry::Describe(Fields& fields) { fields.Short("name", name); }
 void SceneEntry::AfterLoad() const {
     Scenes::RefuseLeadingOut(name);
     if (!name.empty() && !Scenes::Exists(name))
-        throw ContentError(fmt::format("there is no scene {}", Json::QuoteName(name)));
+        throw ContentError(fmt::format("there is no scene {}", QuoteName(name)));
 }
 
 void SceneCollection::Describe(Fields& fields) {
@@ -156,21 +156,21 @@ void SceneCollections::RefuseUnlessAlone(std::string_view scene) {
     const std::vector<std::string> names = Scenes::Names();
     std::vector<std::string> alone;
     for (const std::string& name : names) {
-        if (!leaning.contains(name)) alone.push_back(Json::QuoteName(name));
+        if (!leaning.contains(name)) alone.push_back(QuoteName(name));
     }
     const std::string opens = fmt::format("--scene opens {}", fmt::join(alone, " or "));
 
     if (!Scenes::Exists(scene)) {
         const std::vector<std::string_view> candidates(names.begin(), names.end());
         const std::string_view nearest = NearestSpelling(scene, candidates);
-        const std::string named = nearest.empty() ? "" : fmt::format(" (the nearest is {})", Json::QuoteName(nearest));
-        throw Error(fmt::format("There is no scene {}{}; {}", Json::QuoteName(scene), named, opens));
+        const std::string named = nearest.empty() ? "" : fmt::format(" (the nearest is {})", QuoteName(nearest));
+        throw Error(fmt::format("There is no scene {}{}; {}", QuoteName(scene), named, opens));
     }
     if (!leaning.contains(scene)) return;
     throw Error(
         fmt::format("The scene {} opens only together with others, as the game opens it; {}, and --help says "
                     "how to try a level",
-                    Json::QuoteName(scene), opens));
+                    QuoteName(scene), opens));
 }
 
 Ref<SceneCollection> SceneCollections::Current() { return state->current; }
@@ -188,16 +188,16 @@ void SceneCollections::CheckProject(const ProjectSettings& project, std::vector<
         try {
             if (ContentReader::IsScenePath(path)) {
                 return problem(fmt::format("{} is a scene, and a scene cannot stand where {} is expected",
-                                           Json::QuoteName(path), expected));
+                                           QuoteName(path), expected));
             }
             if (!AssetStore::Current().HasFile(path + ".json")) {
-                return problem(fmt::format("there is no {} {}", kind, Json::QuoteName(path)));
+                return problem(fmt::format("there is no {} {}", kind, QuoteName(path)));
             }
         } catch (const ContentError& error) {
             return problem(error.what());
         }
         const Ref<Object> found = Assets::Load<Object>(path);
-        return found ? found : problem(fmt::format("{} has mistakes of its own", Json::QuoteName(path)));
+        return found ? found : problem(fmt::format("{} has mistakes of its own", QuoteName(path)));
     };
     const auto checkScreen = [&](std::string_view field, const std::string& path) {
         if (path.empty()) return;
@@ -205,7 +205,7 @@ void SceneCollections::CheckProject(const ProjectSettings& project, std::vector<
         const auto* object = dynamic_cast<const SceneObject*>(found.Get());
         if (found && !(object && object->GetComponent<Panel>())) {
             problems.push_back(
-                fmt::format("/collections/{}: {} is not a template with a Panel", field, Json::QuoteName(path)));
+                fmt::format("/collections/{}: {} is not a template with a Panel", field, QuoteName(path)));
         }
     };
     checkScreen("splashScreen", collections.splashScreen);
@@ -214,7 +214,7 @@ void SceneCollections::CheckProject(const ProjectSettings& project, std::vector<
     const Ref<Object> first = find("startWith", collections.startWith, "collection", "a collection");
     if (first && !dynamic_cast<const SceneCollection*>(first.Get())) {
         problems.push_back(fmt::format("/collections/startWith: {} is a {}, not a collection",
-                                       Json::QuoteName(collections.startWith), first->Type().name));
+                                       QuoteName(collections.startWith), first->Type().name));
     }
 }
 
@@ -224,7 +224,7 @@ void SceneCollections::StartUp() {
     const auto first = Assets::Load<SceneCollection>(project.collections.startWith);
     if (!first)
         throw NotFound(
-            fmt::format("There is no collection {} to start with", Json::QuoteName(project.collections.startWith)));
+            fmt::format("There is no collection {} to start with", QuoteName(project.collections.startWith)));
     ServiceHost::Get().Start(SplashThenOpen(first));
 }
 

@@ -11,6 +11,7 @@
 
 namespace Testing {
 
+using testing::AllOf;
 using testing::Not;
 using testing::StartsWith;
 
@@ -393,6 +394,59 @@ TEST(Program, PicturesThatMeetAFullMemoryAreToldSoAndACheckNeedsLittle) {
     EXPECT_THAT(opened.output,
                 HasSubstr(".png: there is not enough memory to decode this picture of 4096x4096 pixels"));
     EXPECT_THAT(opened.output, Not(HasSubstr("damaged")));
+}
+
+TEST(Program, AScenePastTheMemoryIsToldSoByItsFile) {
+#ifdef GUNSHIP_SANITIZE
+    GTEST_SKIP() << "The sanitizers take more address space than the bound leaves";
+#endif
+    const TemporaryFolder content, data;
+    content.Write("project.json", "{}");
+    std::vector<std::string> objects(300'000, R"({"name": "Brick"})");
+    content.Write("Scenes/Heavy.json", fmt::format(R"({{"objects": [{}]}})", fmt::join(objects, ",")));
+    // Some 200 MB more than the bound lets a run hold.
+    const Outcome outcome = RunProgram({"prlimit", "--as=200000000", ProgramPath(), "--headless", "--scene", "Heavy",
+                                        "--frames", "1", "--content", content.Path(), "--data", data.Path()});
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_THAT(outcome.output, HasSubstr("[error] Scenes/Heavy.json: there is not enough memory to read it\n"));
+    EXPECT_THAT(outcome.output, Not(HasSubstr("bad_alloc")));
+}
+
+TEST(Program, OptionsThatCannotWorkAreRefusedInOneLineBeforeAWindowOpens) {
+    const TemporaryFolder content, data;
+    content.Write("project.json", "{}");
+    content.Write("Scenes/Good.json", R"({"objects": []})");
+    data.Write("file", "not a folder");
+    const std::vector<std::string> noDisplay = {
+        "env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"};
+    const struct {
+        std::vector<std::string> arguments;
+        std::string told;
+        bool headless = true;
+    } cases[] = {
+        {{"--scene", "Good", "--data", data / "file"},
+         fmt::format(R"(The data folder "{}" cannot be made or written; name another with --data)", data / "file")},
+        {{"--scene", "Good", "--data", data / "file/under"}, "cannot be made or written"},
+        {{"--data", data.Path()},
+         "The project names no firstScene in project.json, so there is nothing to open; --scene names one"},
+        {{"--scene", "../project", "--data", data.Path()},
+         R"("../project" names no scene: a scene is named within the Scenes folder)"},
+        {{"--scene", "Scenes/../../project", "--data", data.Path()}, "names no scene"},
+        // Told before the window would be found missing.
+        {{"--scene", "good", "--data", data.Path()}, R"(There is no scene "good" (the nearest is "Good"))", false},
+        {{"--scene", "Good", "--data", data / "file"}, "cannot be made or written", false},
+    };
+    for (const auto& [arguments, told, headless] : cases) {
+        std::vector<std::string> command = headless ? std::vector<std::string>{} : noDisplay;
+        command.insert(command.end(), {ProgramPath(), "--frames", "5", "--content", content.Path()});
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        if (headless) command.push_back("--headless");
+        const Outcome outcome = RunProgram(command);
+        EXPECT_EQ(outcome.exitCode, 2) << arguments[1] << outcome.output;
+        EXPECT_THAT(outcome.output, AllOf(StartsWith("[error] "), HasSubstr(told))) << arguments[1];
+        EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(data / "file"));
 }
 
 TEST(Program, ALongNameIsQuotedByItsStartWhereverItIsTold) {
