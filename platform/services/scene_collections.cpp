@@ -42,9 +42,16 @@ struct State : Tracked {
         if (opening && !opening->scenes.empty() && scene->Name() == opening->scenes[0].name) scene->MakeActive();
     }
 
+    /// Whether something that the new scenes started still holds the cover up; those that have ended are let go.
+    bool IsHeld() {
+        std::erase_if(holds, [](const RoutineHandle& hold) { return !hold.IsRunning(); });
+        return !holds.empty();
+    }
+
     Ref<SceneCollection> current, opening, wanted;
     std::optional<Screen> loadingScreen;
     RoutineHandle change;
+    std::vector<RoutineHandle> holds;
 };
 
 EngineLocal<State> state;
@@ -97,7 +104,10 @@ Routine Change() {
             // The screen is drawn once before the frame that does the reading.
             co_yield EndOfFrame{};
             state->opening = std::exchange(state->wanted, {});
+            state->holds.clear();
             co_yield RequestScenes(*state->opening);
+            // The new scenes' first frames have run by now, and asked for what they need.
+            while (!state->wanted && state->IsHeld()) co_yield NextFrame{};
         }
         state->current = std::exchange(state->opening, {});
         co_yield Lower(screen);
@@ -174,6 +184,12 @@ void SceneCollections::RefuseUnlessAlone(std::string_view scene) {
 }
 
 Ref<SceneCollection> SceneCollections::Current() { return state->current; }
+
+bool SceneCollections::IsChanging() { return state->change.IsRunning(); }
+
+void SceneCollections::HoldCover(RoutineHandle work) {
+    if (IsChanging() && work.IsRunning()) state->holds.push_back(std::move(work));
+}
 
 void SceneCollections::CheckProject(const ProjectSettings& project, std::vector<std::string>& problems) {
     const ProjectSettings::Collections& collections = project.collections;
