@@ -150,6 +150,9 @@ TextMap<PreferencesFile::Entry> PreferencesFile::Read() {
     } catch (const Error& error) {
         refusal = fmt::format("{} could not be read: {}", path, error.what());
         Log::Error(refusal);
+    } catch (const std::bad_alloc&) {
+        refusal = fmt::format("{} could not be read: there is not enough memory", path);
+        Log::Error(refusal);
     }
     return {};
 }

@@ -106,6 +106,8 @@ void Engine::ReadInputScript() {
         inputScript = InputScript::Parse(*text);
     } catch (const FormatError& error) {
         throw Error(fmt::format("{}: {}", options.inputFile, error.what()));
+    } catch (const std::bad_alloc&) {
+        throw Error(fmt::format("{}: there is not enough memory to read it", options.inputFile));
     }
 }
 
