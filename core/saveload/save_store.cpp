@@ -30,8 +30,8 @@ SaveData SaveStore::Read(std::string_view key, SaveDataType type) {
 bool SaveStore::Batch::Commit() const {
     const Ref<IDataProvider> provider = DatabaseGeneral::Load()->GetDataProvider();
     if (!provider) {
-        Log::Error(fmt::format("Nothing can be saved without a data provider, and \"{}\" is missing",
-                               DatabaseGeneral::PROVIDER_PATH));
+        Log::Error(fmt::format("Nothing can be saved without a data provider, and {} is missing",
+                               QuoteName(DatabaseGeneral::PROVIDER_PATH)));
         return false;
     }
     const auto apply = [&](const std::vector<Change>& list) {

@@ -89,9 +89,10 @@ void ProjectSettings::AfterLoad() {
         if (!ALL_LAYERS.Has(number)) problem("the layer {} is not from 0 to 31", QuoteName(name));
         for (const auto& [builtIn, builtInNumber] : BUILT_IN) {
             if (name == builtIn && number != builtInNumber) {
-                problem("the layer \"{}\" is always {}, and cannot be redefined", builtIn, builtInNumber);
+                problem("the layer {} is always {}, and cannot be redefined", QuoteName(builtIn), builtInNumber);
             } else if (name != builtIn && number == builtInNumber) {
-                problem("the layer {} is always \"{}\", and cannot be {}", builtInNumber, builtIn, QuoteName(name));
+                problem("the layer {} is always {}, and cannot be {}", builtInNumber, QuoteName(builtIn),
+                        QuoteName(name));
             }
         }
         if (const auto [first, isNew] = named.emplace(number, name); !isNew) {
