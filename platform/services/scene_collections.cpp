@@ -15,6 +15,7 @@
 #include "platform/content/scenes.h"
 #include "platform/object/fields.h"
 #include "platform/object/json.h"
+#include "platform/scene/game_time.h"
 #include "platform/scene/instantiate.h"
 #include "platform/services/panel.h"
 #include "platform/services/service_host.h"
@@ -55,6 +56,9 @@ struct State : Tracked {
 };
 
 EngineLocal<State> state;
+
+/// The longest that what new scenes set up keeps the loading screen up.
+constexpr float MOST_HELD_SECONDS = 3;
 
 Ref<Panel> MakeScreen(const std::string& path) {
     const Ref<Panel> source = path.empty() ? nullptr : Assets::Load<Panel>(path);
@@ -106,8 +110,10 @@ Routine Change() {
             state->opening = std::exchange(state->wanted, {});
             state->holds.clear();
             co_yield RequestScenes(*state->opening);
-            // The new scenes' first frames have run by now, and asked for what they need.
-            while (!state->wanted && state->IsHeld()) co_yield NextFrame{};
+            // The new scenes' first frames have run by now, and asked for what they need. A hold that has stalled, as
+            // in game time at a time scale of 0, is let go before long.
+            const float letGo = Time::RealNow() + MOST_HELD_SECONDS;
+            while (!state->wanted && state->IsHeld() && Time::RealNow() < letGo) co_yield NextFrame{};
         }
         state->current = std::exchange(state->opening, {});
         co_yield Lower(screen);

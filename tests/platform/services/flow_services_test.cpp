@@ -166,6 +166,15 @@ TEST(SceneCollections, WhatTheNewScenesSetUpIsDoneBehindTheCoverAndTheirFeedback
     }
     EXPECT_GT(framesInView, 60);
     EXPECT_GT(punchedInView, 1.4f) << "the punch is seen from its height";
+
+    // A hold that stalls, as a wait in game time does while the game stands still, is let go.
+    Time::SetScale(0);
+    SceneCollections::Open(Assets::Load<SceneCollection>("First"));
+    world.StepSeconds(2.5f);
+    EXPECT_EQ(world.Get<Panel>("Curtain").Visibility(), 1);
+    world.StepSeconds(1.5f);
+    EXPECT_FALSE(FindObjectNamed("Settler")->GetComponent<Settler>()->settled);
+    EXPECT_EQ(world.Get<Panel>("Curtain").Visibility(), 0);
 }
 
 TEST(Graph, CallsWaitsBranchesAndPassesResultsOn) {
