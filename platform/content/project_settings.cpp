@@ -149,4 +149,9 @@ void ProjectSettings::AfterLoad() {
     throw ContentError(told);
 }
 
+std::string ProjectSettings::OpeningScene() const {
+    if (!firstScene.empty()) return firstScene;
+    return Scenes::Exists(HOME_SCENE) ? std::string(HOME_SCENE) : std::string();
+}
+
 }  // namespace Platform

@@ -123,8 +123,8 @@ void Engine::CheckScreenshotFile() const {
     if (!writable) throw Error(fmt::format("The picture {} cannot be written", options.screenshotFile));
 }
 
-const std::string& Engine::FirstSceneName() const {
-    return options.scene.empty() ? ProjectSettings::Current().firstScene : options.scene;
+std::string Engine::FirstSceneName() const {
+    return options.scene.empty() ? ProjectSettings::Current().OpeningScene() : options.scene;
 }
 
 void Engine::CheckFirstScene() const {
@@ -133,13 +133,14 @@ void Engine::CheckFirstScene() const {
         return SceneCollections::RefuseUnlessAlone(options.scene);
     }
     if (options.refuseNoScene && FirstSceneName().empty()) {
-        throw Error(fmt::format("The project names no firstScene in {}, so there is nothing to open; --scene names one",
-                                ProjectSettings::FILE_NAME));
+        throw Error(fmt::format("The project names no firstScene in {} and there is no scene {}, so there is nothing "
+                                "to open; --scene names one",
+                                ProjectSettings::FILE_NAME, QuoteName(ProjectSettings::HOME_SCENE)));
     }
 }
 
 void Engine::OpenFirstScene() {
-    const std::string& name = FirstSceneName();
+    const std::string name = FirstSceneName();
     if (name.empty()) return;
     const SceneLoad load = Scenes::Load(name);
     while (!load.IsDone()) Scenes::FinishRequests();

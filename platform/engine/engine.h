@@ -59,7 +59,7 @@ private:
     void ReadInputScript();
     /// So that a run does not learn only at its end that its picture has nowhere to go.
     void CheckScreenshotFile() const;
-    const std::string& FirstSceneName() const;
+    std::string FirstSceneName() const;
     /// Before the window opens, so that a name that cannot be opened is the one thing told.
     void CheckFirstScene() const;
     void OpenFirstScene();

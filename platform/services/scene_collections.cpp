@@ -167,7 +167,7 @@ void SceneCollections::RefuseUnlessAlone(std::string_view scene) {
                 for (const SceneEntry& entry : collection->scenes) leaning.insert(entry.name);
             }
         }
-        leaning.erase(project.firstScene);
+        leaning.erase(project.OpeningScene());
     }
     const std::vector<std::string> names = Scenes::Names();
     std::vector<std::string> alone;
@@ -242,7 +242,7 @@ void SceneCollections::CheckProject(const ProjectSettings& project, std::vector<
 
 void SceneCollections::StartUp() {
     const ProjectSettings& project = ProjectSettings::Current();
-    if (project.collections.startWith.empty() || !Scene::Find(project.firstScene)) return;
+    if (project.collections.startWith.empty() || !Scene::Find(project.OpeningScene())) return;
     const auto first = Assets::Load<SceneCollection>(project.collections.startWith);
     if (!first)
         throw NotFound(

@@ -428,7 +428,8 @@ TEST(Program, OptionsThatCannotWorkAreRefusedInOneLineBeforeAWindowOpens) {
          fmt::format(R"(The data folder "{}" cannot be made or written; name another with --data)", data / "file")},
         {{"--scene", "Good", "--data", data / "file/under"}, "cannot be made or written"},
         {{"--data", data.Path()},
-         "The project names no firstScene in project.json, so there is nothing to open; --scene names one"},
+         R"(The project names no firstScene in project.json and there is no scene "Home", so there is nothing to open; )"
+         "--scene names one"},
         {{"--scene", "../project", "--data", data.Path()},
          R"("../project" names no scene: a scene is named within the Scenes folder)"},
         {{"--scene", "Scenes/../../project", "--data", data.Path()}, "names no scene"},
@@ -447,6 +448,15 @@ TEST(Program, OptionsThatCannotWorkAreRefusedInOneLineBeforeAWindowOpens) {
         EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
     }
     EXPECT_TRUE(std::filesystem::is_regular_file(data / "file"));
+
+    // Where the project names no first scene, its home scene opens.
+    content.Write("Scenes/Home.json", R"({"objects": [{"components": [{"$type": "Trigger",
+        "igniters": {"keys": [-1], "values": [{"$type": "IgniterStart"}]},
+        "items": [{"actions": [{"$type": "ActionDebugMessage", "message": "At home"}]}]}]}]})");
+    const Outcome home =
+        RunProgram({ProgramPath(), "--headless", "--frames", "5", "--content", content.Path(), "--data", data.Path()});
+    EXPECT_EQ(home.exitCode, 0) << home.output;
+    EXPECT_THAT(home.output, HasSubstr("At home"));
 }
 
 TEST(Program, ALongNameIsQuotedByItsStartWhereverItIsTold) {
