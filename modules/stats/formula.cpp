@@ -68,9 +68,9 @@ void Formula::TellOfUndefinedNames(std::string_view text, std::span<const std::s
     }
 }
 
-void Formula::AfterLoad() const {
-    if (!Assets::IsReading() || formula.find('[') == formula.npos) return;
-    // The stats' own file tells of its formulas itself, once all of them have been read.
+void Formula::AfterReading() const {
+    if (formula.find('[') == formula.npos) return;
+    // The stats' own file tells of its formulas itself. Elsewhere the database is read by now if the file names it.
     const std::string path = fmt::format("{}/{}", IDatabase::DATABASE_RESOURCE_PATH, TypeOf<DatabaseStats>().name);
     if (Assets::IsBeingRead(path) || (!Assets::IsLoaded(path) && !Assets::IsReadingAScene())) return;
     const auto database = DatabaseStats::Load();

@@ -58,7 +58,7 @@ struct Formula {
                                      std::span<const std::string_view> attributes);
 
     void Describe(Fields& fields);
-    void AfterLoad() const;
+    void AfterReading() const;
 };
 
 /// A formula that stats, actions and conditions can share.

@@ -291,6 +291,37 @@ TEST(Program, CheckTellsEachNameThatNothingDefinesAndTheGamePlaysOnWhereItMay) {
     }
 }
 
+TEST(Program, AFormulaIsCheckedAgainstTheStatsThatTheSameFileReads) {
+    const TemporaryFolder content, data;
+    content.Write("project.json", "{}");
+    content.Write("Tessera/Databases/DatabaseStats.json", R"({"$type": "DatabaseStats", "statsAsset": [
+        {"$id": "armor", "uniqueID": "armor", "stat": {"uniqueName": "armor", "baseValue": 2}}]})");
+    const std::string stat = R"({"$type": "ActionDebugStat", "stat": "Tessera/Databases/DatabaseStats@armor"})";
+    const auto formula = [](std::string_view text) {
+        return fmt::format(R"({{"$type": "ActionDebugFormula", "formula": {{"formula": "{}"}}}})", text);
+    };
+    // The database is first read for this file, before or after the formula.
+    const struct {
+        std::string components, told;
+    } cases[] = {
+        {stat + ", " + formula("stat[armor] * 2"), ""},
+        {formula("stat[armor] * 2") + ", " + stat, ""},
+        {stat + ", " + formula("stat[armr] * 2"),
+         "Scenes/Away.json: /objects/0/components/1/formula/formula: the formula reads the stat \"armr\", which no "
+         "definition has (armor?)\n"},
+    };
+    for (const auto& [components, told] : cases) {
+        SCOPED_TRACE(components);
+        content.Write("Scenes/Away.json", fmt::format(R"({{"objects": [{{"components": [{}]}}]}})", components));
+        const Outcome check = RunGunship({"--check", "--content", content.Path(), "--data", data.Path()});
+        EXPECT_EQ(check.exitCode, told.empty() ? 0 : 1);
+        EXPECT_THAT(check.output, StartsWith((told.empty() ? "" : "[error] " + told) + "[info] Checked "));
+        const Outcome run = RunGunship(
+            {"--scene", "Away", "--frames", "2", "--headless", "--content", content.Path(), "--data", data.Path()});
+        EXPECT_EQ(run.output, told.empty() ? "" : "[warning] " + told);
+    }
+}
+
 TEST(Program, ALocalVariableOrListThatIsNotThereIsToldOnceWhereItsObjectIsKnown) {
     const TemporaryFolder content, data;
     content.Write("project.json", "{}");
