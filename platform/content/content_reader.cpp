@@ -181,6 +181,7 @@ AssetStore::Entry ContentReader::ReadAssetFile(std::string_view path, const Json
 void ContentReader::ReadFieldsOf(const Job& job) {
     const auto inside = Enter(job.scope, job.place);
     host = job.target;
+    const auto reading = ScopeExit([this, before = std::exchange(beingRead, job.target)] { beingRead = before; });
     auto* component = dynamic_cast<Component*>(host);
     if (!component) return ReadFields(*job.json, FieldRef::To(*host), host->Type().name, {"$type", "$id"});
 
@@ -208,9 +209,12 @@ bool ContentReader::Finish(bool checkAnyway) {
 
     std::set<const Object*> told;
     std::vector<const Job*> checked;
+    // A run refuses a file with a mistake as it stands. A check goes on, as a compiler does, to tell in one pass what
+    // the records that were read well would tell, leaving out those whose own reading went wrong.
     const bool allRead = mistakes.empty() || checkAnyway;
     for (const Job& job : jobs) {
-        if (!allRead || !told.insert(job.target).second) continue;
+        if (!allRead && (!store.reported || misread.contains(job.target))) continue;
+        if (!told.insert(job.target).second) continue;
         checked.push_back(&job);
         const auto inside = Enter(job.scope, job.place);
         try {
@@ -311,6 +315,7 @@ void ContentReader::Mistake(std::string_view what) {
     // A file that is asked for by a name from the content may have a name of any length.
     for (const std::string& part : {Abridged(scope->file), place}) message += part.empty() ? "" : part + ": ";
     message += what;
+    if (beingRead) misread.insert(beingRead);
     if (mistakes.size() == MOST_MISTAKES || !mistakes.insert(message).second) return;
     if (!store.reported || store.reported->insert(message).second) Log::Error(message);
 }

@@ -291,6 +291,41 @@ TEST(Program, CheckTellsEachNameThatNothingDefinesAndTheGamePlaysOnWhereItMay) {
     }
 }
 
+TEST(Program, CheckTellsEveryMistakeOfAFileInOnePassAndARunRefusesIt) {
+    const TemporaryFolder content, data;
+    content.Write("project.json", R"({"tags": ["Good"]})");
+    content.Write(
+        "Tessera/Databases/DatabaseVariables.json",
+        R"({"$type": "DatabaseVariables", "variables": [{"variable": {"name": "Score", "type": "Number"}}]})");
+    // The last record's own reading goes wrong, so what it names is not checked as well.
+    content.Write("Scenes/Away.json", R"({"objects": [{"name": "A", "$id": "a", "components": [
+        {"$type": "ActionVariableAdd", "variable": "Scroe", "value": 1},
+        {"$type": "ActionAddComponent", "componentName": "Ligth"},
+        {"$type": "ActionChangeTag", "newTag": "Bad"},
+        {"$type": "Graph", "events": {"Go": [{"wait": 1, "then": [{"method": "Fly"}]}]}},
+        {"$type": "ActionMethods", "events": [{"target": "@a", "method": "SetActive", "arguments": ["yes"]}]},
+        {"$type": "ActionEnableComponent", "componentName": "Ligth", "enabeld": true}]}]})");
+    const Outcome check = RunGunship({"--check", "--content", content.Path(), "--data", data.Path()});
+    EXPECT_EQ(check.exitCode, 1);
+    for (const char* told : {
+             R"(/objects/0/components/0/variable: there is no global variable "Scroe" (Score?))",
+             R"(/objects/0/components/1: there is no component type "Ligth" to add (Light?))",
+             R"(/objects/0/components/2: there is no tag "Bad" in project.json)",
+             R"(/objects/0/components/3: Away/A has no method "Fly" that takes 0 argument(s))",
+             R"(/objects/0/components/4/events/0: Away/A cannot take these arguments for "SetActive")",
+             "/objects/0/components/5/enabeld: ActionEnableComponent has no such field",
+         }) {
+        EXPECT_THAT(check.output, HasSubstr(fmt::format("[error] Scenes/Away.json: {}", told)));
+    }
+    EXPECT_THAT(check.output, Not(HasSubstr("to switch")));
+    EXPECT_THAT(check.output, HasSubstr("[info] Checked 3 file(s): 6 mistake(s)\n"));
+
+    const Outcome run = RunGunship(
+        {"--scene", "Away", "--frames", "2", "--headless", "--content", content.Path(), "--data", data.Path()});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(run.output, HasSubstr("The scene \"Away\" cannot be opened"));
+}
+
 TEST(Program, AFormulaIsCheckedAgainstTheStatsThatTheSameFileReads) {
     const TemporaryFolder content, data;
     content.Write("project.json", "{}");
