@@ -55,8 +55,6 @@ void ContentReader::Tolerate(std::string_view what) {
     if (store.reported->insert(message).second) Log::Error(message);
 }
 
-bool Assets::IsReading() { return ContentReader::Reading() != nullptr; }
-
 bool Assets::IsReadingAScene() {
     const std::vector<ContentReader*>* stack = readers.IfMade();
     return stack && !stack->empty() && stack->front()->readsAScene;
@@ -223,9 +221,18 @@ bool ContentReader::Finish(bool checkAnyway) {
             Mistake(error.what());
         }
     }
+    // What a template's use changes in one of its objects is written last, and is told of where it is written.
+    std::map<const Object*, const Job*> lastWritten;
+    for (const Job& job : jobs) lastWritten[job.target] = &job;
     // Only now is every object that a record may name there, with its fields.
-    for (const Job* job : checked) {
+    for (const Job* first : checked) {
+        const Job* job = lastWritten[first->target];
         const auto inside = Enter(job->scope, job->place);
+        try {
+            job->target->AfterReading();
+        } catch (const Error& error) {
+            Mistake(error.what());
+        }
         try {
             AfterReading(FieldRef::To(*job->target));
         } catch (const Error& error) {
