@@ -14,6 +14,18 @@ namespace Testing {
 using testing::Not;
 using testing::StartsWith;
 
+namespace {
+
+/// An empty project whose one global variable is "Score".
+void WriteProjectWithScore(const TemporaryFolder& content) {
+    content.Write("project.json", "{}");
+    content.Write(
+        "Tessera/Databases/DatabaseVariables.json",
+        R"({"$type": "DatabaseVariables", "variables": [{"variable": {"name": "Score", "type": "Number"}}]})");
+}
+
+}  // namespace
+
 TEST(Program, ExitCodesTellWhatHappened) {
     const TemporaryFolder content, data;
     content.Write("project.json", "{}");
@@ -239,6 +251,8 @@ TEST(Program, CheckTellsEachNameThatNothingDefinesAndTheGamePlaysOnWhereItMay) {
          R"(/objects/0/components/0/variable: there is no global variable "Scroe" (Score?))"},
         {R"({"$type": "ActionTimescale", "timeScale": {"optionIndex": "UseGlobalVariable", "global": "Scroe"}})",
          R"(/objects/0/components/0/timeScale: there is no global variable "Scroe" (Score?))"},
+        {R"({"$type": "ActionSetActive", "target": {"target": "GlobalVariable", "global": "Scroe"}})",
+         R"(/objects/0/components/0/target: there is no global variable "Scroe" (Score?))"},
         {R"({"$type": "ActionAddComponent", "componentName": "Ligth"})",
          R"(/objects/0/components/0: there is no component type "Ligth" to add (Light?))"},
         {R"({"$type": "ActionEnableComponent", "componentName": "Material"})",
@@ -324,10 +338,7 @@ TEST(Program, CheckTellsEachNameThatNothingDefinesAndTheGamePlaysOnWhereItMay) {
 
 TEST(Program, CheckTellsNothingOfContentThatIsRight) {
     const TemporaryFolder content, data;
-    content.Write("project.json", "{}");
-    content.Write(
-        "Tessera/Databases/DatabaseVariables.json",
-        R"({"$type": "DatabaseVariables", "variables": [{"variable": {"name": "Score", "type": "Number"}}]})");
+    WriteProjectWithScore(content);
     content.Write(
         "Tessera/Databases/DatabaseLocalization.json",
         R"({"$type": "DatabaseLocalization", "languages": [{"language": "English"}, {"language": "French"}]})");
@@ -384,10 +395,7 @@ TEST(Program, CheckTellsNothingOfContentThatIsRight) {
 
 TEST(Program, AMistakeThatTheUseOfATemplateWritesIsToldWhereItIsWritten) {
     const TemporaryFolder content, data;
-    content.Write("project.json", "{}");
-    content.Write(
-        "Tessera/Databases/DatabaseVariables.json",
-        R"({"$type": "DatabaseVariables", "variables": [{"variable": {"name": "Score", "type": "Number"}}]})");
+    WriteProjectWithScore(content);
     content.Write("Props/Box.json", R"({"components": [{"$type": "ActionVariableAdd", "variable": "Score"},
                                                        {"$type": "SphereCollider"}]})");
     content.Write("Scenes/Away.json", R"({"objects": [{"$template": "Props/Box", "$set": {
