@@ -21,8 +21,8 @@ bool ConditionPattern::Check() {
     return pattern[current] == Answer::True;
 }
 
-void ConditionSceneLoaded::AfterLoad() {
-    if (sceneName.empty() || !Assets::IsReading()) return;
+void ConditionSceneLoaded::AfterReading() const {
+    if (sceneName.empty()) return;
     Scenes::RefuseLeadingOut(sceneName);
     if (!Scenes::Exists(sceneName)) Assets::TellAuthor(fmt::format("there is no scene {}", QuoteName(sceneName)));
 }

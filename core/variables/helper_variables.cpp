@@ -215,7 +215,7 @@ void HelperGetListVariable::Describe(Fields& fields) {
 }
 
 void TellOfUndefinedGlobal(std::string_view name) {
-    if (name.empty() || !Assets::IsReading()) return;
+    if (name.empty()) return;
     std::vector<std::string_view> names;
     if (const Ref<GlobalVariables> globals = DatabaseVariables::Load()->variables) {
         for (const Ref<SOVariable>& definition : globals->references) {
@@ -230,7 +230,7 @@ void TellOfUndefinedGlobal(std::string_view name) {
 void VariableReferences::TellOfUndefined(std::optional<Variable::VarType> kind) const {
     if (!kind) return;
     switch (*kind) {
-        case Variable::VarType::GlobalVariable: return;  // `AfterLoad` has told of it.
+        case Variable::VarType::GlobalVariable: return TellOfUndefinedGlobal(global.name);
         case Variable::VarType::LocalVariable: return local.AfterReading();
         case Variable::VarType::ListVariable: return list.AfterReading();
     }

@@ -64,7 +64,7 @@ Ref<StatusEffectAsset> DatabaseStats::GetStatusEffect(std::string_view uniqueID)
     return {};
 }
 
-void DatabaseStats::AfterLoad() {
+void DatabaseStats::AfterReading() const {
     std::vector<std::string_view> stats, attributes;
     for (const Ref<StatAsset>& stat : GetStatAssets()) {
         if (stat) stats.push_back(stat->stat.uniqueName);

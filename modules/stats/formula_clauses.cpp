@@ -57,18 +57,30 @@ float ReadLocal(Stats& side, Ref<Stats>, std::string_view name) {
     return VariablesManager::GetLocal(side.Owner(), name, /*inChildren=*/true).ToFloat();
 }
 
-template <Reader read>
+/// What a clause reads, and what its messages call it.
+struct Name {
+    Reader read;
+    std::string_view what;
+};
+
+constexpr Name STAT{ReadStat, "the stat"}, ATTRIBUTE{ReadAttr, "the attribute"}, LOCAL{ReadLocal, "the local variable"};
+
+template <const Name& kind>
 std::string OfOrigin(const Data& data, std::string_view name) {
-    if (!data.origin)
-        throw MissingReference(fmt::format("A formula reads {}, but has no Stats of its own", QuoteName(name)));
-    return ToPlainText(read(*data.origin, data.target, Rewritten(data, name)));
+    if (!data.origin) {
+        throw MissingReference(
+            fmt::format("A formula reads {} {}, but has no Stats of its own", kind.what, QuoteName(name)));
+    }
+    return ToPlainText(kind.read(*data.origin, data.target, Rewritten(data, name)));
 }
 
-template <Reader read>
+template <const Name& kind>
 std::string OfTarget(const Data& data, std::string_view name) {
-    if (!data.target)
-        throw MissingReference(fmt::format("A formula reads {} of the other side, but has none", QuoteName(name)));
-    return ToPlainText(read(*data.target, data.origin, Rewritten(data, name)));
+    if (!data.target) {
+        throw MissingReference(
+            fmt::format("A formula reads {} {} of the other side, but has none", kind.what, QuoteName(name)));
+    }
+    return ToPlainText(kind.read(*data.target, data.origin, Rewritten(data, name)));
 }
 
 std::string Global(const Data& data, std::string_view inside) {
@@ -122,12 +134,12 @@ std::string TableTier(const Data& data, std::string_view argument) {
 // The order decides which clause may stand inside which, and in what order the dice fall.
 constexpr Formula::Operation KINDS[] = {
     {{"this[", "value"}, BaseValue},
-    {{"stat["}, OfOrigin<ReadStat>},
-    {{"attr["}, OfOrigin<ReadAttr>},
-    {{"stat:other["}, OfTarget<ReadStat>},
-    {{"attr:other["}, OfTarget<ReadAttr>},
-    {{"local["}, OfOrigin<ReadLocal>},
-    {{"local:other["}, OfTarget<ReadLocal>},
+    {{"stat["}, OfOrigin<STAT>},
+    {{"attr["}, OfOrigin<ATTRIBUTE>},
+    {{"stat:other["}, OfTarget<STAT>},
+    {{"attr:other["}, OfTarget<ATTRIBUTE>},
+    {{"local["}, OfOrigin<LOCAL>},
+    {{"local:other["}, OfTarget<LOCAL>},
     {{"global["}, Global},
     {{"rand("}, Rand},
     {{"dice("}, Dice},

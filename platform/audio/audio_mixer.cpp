@@ -50,6 +50,14 @@ void AudioMixerSnapshot::DescribeMethods(Methods& methods) {
     methods("TransitionTo", this, &AudioMixerSnapshot::TransitionTo);
 }
 
+std::vector<std::string_view> AudioMixer::Parameters() const {
+    std::vector<std::string_view> names;
+    for (const Ref<AudioMixerGroup> group : groups) {
+        if (group && !group->parameter.empty()) names.push_back(group->parameter);
+    }
+    return names;
+}
+
 bool AudioMixer::SetParameter(std::string_view name, float value) {
     bool found = false;
     for (const Ref<AudioMixerGroup> group : groups) {

@@ -56,8 +56,6 @@ void ContentReader::Tolerate(std::string_view what) {
     if (store.reported->insert(message).second) Log::Error(message);
 }
 
-bool Assets::IsReading() { return ContentReader::Reading() != nullptr; }
-
 bool Assets::IsReadingAScene() {
     const std::vector<ContentReader*>* stack = readers.IfMade();
     return stack && !stack->empty() && stack->front()->readsAScene;
@@ -221,6 +219,7 @@ AssetStore::Entry ContentReader::ReadAssetFile(std::string_view path, const Json
 void ContentReader::ReadFieldsOf(const Job& job) {
     const auto inside = Enter(job.scope, job.place);
     host = job.target;
+    const auto reading = ScopeExit([this, before = std::exchange(beingRead, job.target)] { beingRead = before; });
     auto* component = dynamic_cast<Component*>(host);
     if (!component) return ReadFields(*job.json, FieldRef::To(*host), host->Type().name, {"$type", "$id"});
 
@@ -248,9 +247,12 @@ bool ContentReader::Finish(bool checkAnyway) {
 
     std::set<const Object*> told;
     std::vector<const Job*> checked;
+    // A run refuses a file with a mistake as it stands. A check goes on, as a compiler does, to tell in one pass what
+    // the records that were read well would tell, leaving out those whose own reading went wrong.
     const bool allRead = mistakes.empty() || checkAnyway;
     for (const Job& job : jobs) {
-        if (!allRead || !told.insert(job.target).second) continue;
+        if (!allRead && (!store.reported || misread.contains(job.target))) continue;
+        if (!told.insert(job.target).second) continue;
         checked.push_back(&job);
         const auto inside = Enter(job.scope, job.place);
         try {
@@ -259,9 +261,18 @@ bool ContentReader::Finish(bool checkAnyway) {
             Mistake(error.what());
         }
     }
+    // What a template's use changes in one of its objects is written last, and is told of where it is written.
+    std::map<const Object*, const Job*> lastWritten;
+    for (const Job& job : jobs) lastWritten[job.target] = &job;
     // Only now is every object that a record may name there, with its fields.
-    for (const Job* job : checked) {
+    for (const Job* first : checked) {
+        const Job* job = lastWritten[first->target];
         const auto inside = Enter(job->scope, job->place);
+        try {
+            job->target->AfterReading();
+        } catch (const Error& error) {
+            Mistake(error.what());
+        }
         try {
             AfterReading(FieldRef::To(*job->target));
         } catch (const Error& error) {
@@ -351,6 +362,7 @@ void ContentReader::Mistake(std::string_view what) {
     // A file that is asked for by a name from the content may have a name of any length.
     for (const std::string& part : {Abridged(scope->file), place}) message += part.empty() ? "" : part + ": ";
     message += what;
+    if (beingRead) misread.insert(beingRead);
     if (mistakes.size() == MOST_MISTAKES || !mistakes.insert(message).second) return;
     if (!store.reported || store.reported->insert(message).second) Log::Error(message);
 }

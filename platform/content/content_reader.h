@@ -116,6 +116,9 @@ private:
     Object* host = nullptr;
     std::deque<Job> jobs, pendingChanges;
     std::set<const Object*> unfinished;
+    /// The record whose fields are being read, if any, and those in which a mistake was found.
+    const Object* beingRead = nullptr;
+    std::set<const Object*> misread;
     bool isSecondReading = false;
     /// So that the second reading finds what the first one made.
     std::map<std::tuple<const IdScope*, const Json*, std::string_view>, Object*> madeInPlace;

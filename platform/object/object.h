@@ -36,7 +36,7 @@ inline constexpr TypeTest IS_A{&typeid(T), [](const Object& object) {
 
 /// A class that can be made.
 struct TypeInfo {
-    TypeInfo(TypeTest test, Object* (*construct)(), unsigned callbacks);
+    TypeInfo(TypeTest test, Object* (*construct)(), unsigned callbacks, bool isComponent);
 
     std::shared_ptr<Object> Make() const;
 
@@ -48,12 +48,14 @@ struct TypeInfo {
     Object* (*construct)();
     /// The engine callbacks that the class overrides, one bit each.
     unsigned callbacks;
+    /// Whether its objects are components, which live on a scene object.
+    bool isComponent;
 };
 
 template <class T>
 const TypeInfo& TypeOf() {
     static const TypeInfo type(
-        IS_A<T>, []() -> Object* { return new T(); }, T::template OverriddenCallbacks<T>());
+        IS_A<T>, []() -> Object* { return new T(); }, T::template OverriddenCallbacks<T>(), T::IS_COMPONENT);
     return type;
 }
 
@@ -83,6 +85,11 @@ public:
     /// Throwing `ContentError` refuses the file.
     virtual void AfterLoad() {}
 
+    /// Runs once when the file that it was read from has been read, with every object that the file names, for a check
+    /// of what it names: never for a copy. It may tell the author with `Assets::TellAuthor`, or throw `ContentError`
+    /// to refuse the file. Its fields' records are asked after it.
+    virtual void AfterReading() const {}
+
     /// Runs after a field of a live object was written by name, as an animation curve does.
     virtual void FieldsChanged() {}
 
@@ -94,6 +101,7 @@ public:
     static constexpr unsigned OverriddenCallbacks() {
         return 0;
     }
+    static constexpr bool IS_COMPONENT = false;
 
 protected:
     Object();

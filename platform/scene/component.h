@@ -68,6 +68,8 @@ public:
     std::string Path() const override;
     void DescribeMethods(Methods& methods) override;
 
+    static constexpr bool IS_COMPONENT = true;
+
     /// A callback that `T` only inherits from here has a member pointer of our type. One it hides has none we can name.
     template <class T>
     static constexpr unsigned OverriddenCallbacks() {

@@ -1,10 +1,7 @@
 #include "platform/services/graph.h"
 
 #include <algorithm>
-#include <map>
-#include <memory>
 
-#include "platform/base/engine_local.h"
 #include "platform/base/text.h"
 #include "platform/object/registry.h"
 #include "platform/scene/method_call.h"
@@ -39,18 +36,15 @@ void GraphStep::AfterLoad() const {
     if (!type) throw ContentError(fmt::format("there is no class {} to find", QuoteName(find)));
     if (method.empty() || target) return;
     // What is found is only known when the step is taken, but what its class can be asked is known now.
-    static EngineLocal<std::map<const TypeInfo*, std::shared_ptr<Object>>> samples;
-    std::shared_ptr<Object>& sample = (*samples)[type];
-    if (!sample) sample = type->Make();
-    if (!HasMethod(*sample, method, arguments.empty() ? std::nullopt : std::optional(arguments.size()))) {
+    if (!HasMethod(*type, method, arguments.empty() ? std::nullopt : std::optional(arguments.size()))) {
         throw ContentError(fmt::format("the class {} has no method {} that takes {} argument(s)", type->name,
                                        QuoteName(method), arguments.size()));
     }
     std::vector<Value> known = arguments;
     std::ranges::replace(known, Value(std::string(RESULT)), Value());
-    if (const std::string why = WhyArgumentsDoNotFit(*sample, method, known); !why.empty()) {
-        throw ContentError(
-            fmt::format("the class {} cannot take these arguments for {}: {}", type->name, QuoteName(method), why));
+    if (const std::string why = WhyArgumentsDoNotFit(*type, method, known); !why.empty()) {
+        throw ContentError(fmt::format("the class {} cannot take these arguments for {}: {}", type->name,
+                                       QuoteName(method), why));
     }
 }
 
