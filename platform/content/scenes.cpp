@@ -10,7 +10,6 @@
 #include "platform/object/json.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/instantiate.h"
-#include "platform/scene/scheduler.h"
 
 namespace Platform {
 namespace {
@@ -77,8 +76,6 @@ bool LoadNow(const Request& request) {
         for (const Ref<Scene> closing : old) {
             if (closing) Close(*closing);
         }
-        // Lists of the closed scenes that run on would otherwise count against the new one's start.
-        Scheduler::Current().EndOrphans();
     }
     scene->Open();
     Guarded(scene.get(), [&] { requests->onLoaded.Invoke(*scene, mode); });

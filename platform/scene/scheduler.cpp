@@ -33,15 +33,8 @@ struct RoutineTask {
     bool IsDue(const Clock& clock) const {
         using enum Scheduler::Wait;
         if (suspendedInFrame == clock.frame) return false;
-        return wait == Frame || (WaitsAlone() && Scheduler::IsOrphan(innermost.promise())) ||
-               (wait == Seconds && clock.now >= wakeTime) || (wait == RealSeconds && clock.realNow >= wakeTime) ||
-               (wait == Load && load.IsDone());
-    }
-
-    /// For a frame, a time or a load: nothing but `RunDue` steps it.
-    bool WaitsAlone() const {
-        using enum Scheduler::Wait;
-        return wait == Frame || wait == Seconds || wait == RealSeconds || wait == Load;
+        return wait == Frame || (wait == Seconds && clock.now >= wakeTime) ||
+               (wait == RealSeconds && clock.realNow >= wakeTime) || (wait == Load && load.IsDone());
     }
 
     /// The routine that runs next; null once the task has ended.
@@ -113,10 +106,6 @@ Routine::promise_type::HandleAwaiter Routine::promise_type::yield_value(const Ro
 
 Scheduler& Scheduler::Current() { return *current; }
 
-bool Scheduler::IsOrphan(const Routine::promise_type& promise) {
-    return promise.parent && promise.keptAlive && !promise.keptAlive->Exists();
-}
-
 Scheduler::Scheduler() : refused(new RoutineTask()) {
     refused.task->result = {RoutineResult::End::Stopped};
     refused.task->refused = true;
@@ -185,11 +174,6 @@ void Scheduler::Run(RoutineTask& task) {
     while (true) {
         const auto frame = task.innermost;
         Routine::promise_type& promise = frame.promise();
-        if (IsOrphan(promise)) {
-            EndOrphan(task);
-            if (task.stopAsked) return End(task, {RoutineResult::End::Stopped});
-            continue;
-        }
         {
             const auto asking = AskingFor(promise.keptAlive ? promise.keptAlive.get() : task.host);
             frame.resume();
@@ -261,23 +245,6 @@ void Scheduler::RunDue() {
         anyEnded |= !task.innermost;
     }
     if (anyEnded) std::erase_if(tasks, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
-}
-
-void Scheduler::EndOrphan(RoutineTask& task) {
-    // It ends where it waits, as a stopped routine does, and the one that yielded it goes on with that result.
-    const auto frame = std::exchange(task.innermost, task.innermost.promise().parent);
-    task.innermost.promise().childResult = {RoutineResult::End::Stopped};
-    frame.destroy();
-}
-
-void Scheduler::EndOrphans() {
-    for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
-        const RoutineHandle task = tasks[i];
-        RoutineTask& each = *task.task;
-        if (!task.IsRunning() || each.stepping || !each.WaitsAlone() || !IsOrphan(each.innermost.promise())) continue;
-        Run(each);
-        RunWoken();
-    }
 }
 
 void Scheduler::RunEndOfFrame() {

@@ -44,11 +44,6 @@ public:
     void RunDue();
     /// Steps those that wait for the end of the frame, and any whose awaited routine has ended since `RunDue`.
     void RunEndOfFrame();
-    /// A routine yielded by another, of an object that has been destroyed since, ends where it waits, as if stopped,
-    /// and the one that yielded it goes on: so a list's runner goes past an action that has gone in the middle of
-    /// its work. `RunDue` does so in the next frame; this does it at once, so that a replaced scene's lists finish
-    /// before the next scene starts.
-    void EndOrphans();
 
     int RunningCount() const { return runningCount; }
 
@@ -56,10 +51,7 @@ private:
     using Wait = Routine::promise_type::Wait;
     friend RoutineTask;
 
-    /// Yielded by another routine, and a member of an object that has been destroyed since.
-    static bool IsOrphan(const Routine::promise_type& promise);
     void Run(RoutineTask& task);
-    void EndOrphan(RoutineTask& task);
     void Suspend(RoutineTask& task, Routine::promise_type& promise);
     void End(RoutineTask& task, RoutineResult result);
     void RunWoken();
