@@ -7,8 +7,8 @@
 namespace Tessera::Core {
 
 RoutineHandle IActionsList::Execute(Ref<SceneObject> target, Completion callback, Parameters parameters) {
-    RoutineHandle run =
-        CoroutinesManager::Run(ExecuteCoroutine(target, callback, {parameters.begin(), parameters.end()}), this);
+    RoutineHandle run = CoroutinesManager::RunAuthored(
+        ExecuteCoroutine(target, callback, {parameters.begin(), parameters.end()}), this);
     // Refused, it has finished before its first action, as a cancelled list does.
     if (run.WasRefused()) callback();
     return run;

@@ -28,7 +28,7 @@ Routine ScenesData::OnLoad(ScenesData saved, std::string key) {
         const LoadSceneMode mode = i == 0 ? LoadSceneMode::Single : LoadSceneMode::Additive;
         const std::string& name = i == 0 ? saved.mainScene : saved.additiveScenes[i - 1];
         if (Scenes::Exists(name)) {
-            const SceneLoad load = Scenes::Load(name, mode);
+            const SceneLoad load = Scenes::Load(name, mode, Work::Own);
             co_yield load;
             if (!load.Failed()) {
                 opened.Add(name, mode);

@@ -10,14 +10,12 @@ class CoroutinesManager : public Singleton<CoroutinesManager> {
 public:
     /// Starts what authored content asks for, such as a list's runner, on the host. Once the application is quitting
     /// there may be none, and then nothing runs. A start refused by the host's bounds is logged naming `asker`.
-    static RoutineHandle Run(Routine routine, const Object* asker = nullptr) {
+    static RoutineHandle RunAuthored(Routine routine, const Object* asker = nullptr) {
         return Start(std::move(routine), Work::Authored, asker);
     }
     /// The same, for what the framework starts to finish, time or clear something that it owns, which no bound
     /// refuses.
-    static RoutineHandle RunOwn(Routine routine, const Object* asker = nullptr) {
-        return Start(std::move(routine), Work::Own, asker);
-    }
+    static RoutineHandle RunOwn(Routine routine) { return Start(std::move(routine), Work::Own, nullptr); }
 
 private:
     static RoutineHandle Start(Routine routine, Work work, const Object* asker) {

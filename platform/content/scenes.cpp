@@ -35,9 +35,12 @@ struct SceneRequests {
 
 EngineLocal<SceneRequests> requests;
 
-SceneLoad Ask(std::string_view name, std::optional<LoadSceneMode> mode, int framesToWait, const Object* asker) {
+SceneLoad Ask(std::string_view name, std::optional<LoadSceneMode> mode, int framesToWait, Work work) {
     std::optional<std::string> bounded;
-    if (mode == LoadSceneMode::Additive && asker) bounded = asker->Path();
+    if (mode == LoadSceneMode::Additive && work == Work::Authored) {
+        const Ref<const Object> asker = Asker();
+        bounded = asker ? asker->Path() : std::string();
+    }
     requests->pending.push_back({std::string(name), mode, framesToWait, std::move(bounded)});
     return SceneLoad(requests->pending.back().state);
 }
@@ -118,15 +121,11 @@ bool Scenes::Exists(std::string_view name) {
     }
 }
 
-SceneLoad Scenes::Load(std::string_view name, LoadSceneMode mode, const Object* asker) {
-    return Ask(name, mode, 0, asker);
-}
+SceneLoad Scenes::Load(std::string_view name, LoadSceneMode mode, Work work) { return Ask(name, mode, 0, work); }
 
-SceneLoad Scenes::LoadAsync(std::string_view name, LoadSceneMode mode, const Object* asker) {
-    return Ask(name, mode, 1, asker);
-}
+SceneLoad Scenes::LoadAsync(std::string_view name, LoadSceneMode mode, Work work) { return Ask(name, mode, 1, work); }
 
-SceneLoad Scenes::Unload(std::string_view name) { return Ask(name, std::nullopt, 0, nullptr); }
+SceneLoad Scenes::Unload(std::string_view name) { return Ask(name, std::nullopt, 0, Work::Own); }
 
 void Scenes::Merge(Scene& source, Scene& destination) {
     if (&source == &destination || !source.IsOpen() || !destination.IsOpen()) return;

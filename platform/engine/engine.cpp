@@ -125,7 +125,7 @@ void Engine::OpenFirstScene() {
     const std::string& name = options.scene.empty() ? ProjectSettings::Current().firstScene : options.scene;
     if (name.empty()) return;
     if (!options.scene.empty()) SceneCollections::RefuseUnlessAlone(name);
-    const SceneLoad load = Scenes::Load(name);
+    const SceneLoad load = Scenes::Load(name, LoadSceneMode::Single, Work::Own);
     while (!load.IsDone()) Scenes::FinishRequests();
     if (load.Failed()) throw Error(fmt::format("The scene {} cannot be opened", Json::QuoteName(name)));
 }

@@ -35,7 +35,7 @@ public:
     /// Runs the routine's first step inside this call. It stops when this component is destroyed or its object is
     /// deactivated, but not when the component is only disabled. Throws `NestedTooDeep` when starts nest without end.
     /// It is the component's own work, refused only while its object is inactive.
-    RoutineHandle Start(Routine routine);
+    RoutineHandle StartOwn(Routine routine);
     /// The same, for what authored content asks the component to do; it is held to the bounds on what runs, and a
     /// refusal names `asker`, by default this.
     RoutineHandle StartAuthored(Routine routine, const Object* asker = nullptr);

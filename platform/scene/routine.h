@@ -64,7 +64,8 @@ private:
     RoutineTask* task = nullptr;
 };
 
-/// Work that spans frames. Nothing runs until it is given to `Component::Start` or yielded by a running routine.
+/// Work that spans frames. Nothing runs until it is given to `Component::StartOwn`, `Component::StartAuthored` or
+/// yielded by a running routine.
 ///
 /// Take parameters by value, and never make a capturing lambda a routine. A member routine keeps its object's memory
 /// alive, but the object may still be destroyed between two steps; then `Exists()` is false and `Owner()` throws.

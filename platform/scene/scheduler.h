@@ -19,7 +19,7 @@ enum class Work {
     Authored,
 };
 
-/// Runs the started routines. Game code goes through `Component::Start` and `RoutineHandle`.
+/// Runs the started routines. Game code goes through the starts of `Component` and `RoutineHandle`.
 class Scheduler {
 public:
     /// Authored lists may start themselves more than once, and so double what runs from one frame to the next, or

@@ -124,7 +124,7 @@ TEST(Actions, AListOutlivesItsSceneWithoutReleasingAnotherListsBlock) {
     const auto doomed = AddBlocking(world, Joined(Wait(0.5f), Say("never")));
     doomed->destroyAfterFinishing = true;
     doomed->Execute();
-    Scenes::Load("Next");
+    Scenes::Load("Next", LoadSceneMode::Single, Work::Own);
     world.Step();
     EXPECT_EQ(Said(world), "") << "its wait goes on";
 

@@ -107,8 +107,8 @@ TEST(Saving, KeysAndRecordsKeepTheirLayout) {
 
 TEST(Saving, TheNextRunGetsBackItsScenesAndVariables) {
     World world(Project("Menu"));
-    Scenes::Load("Level");
-    Scenes::Load("Extra", LoadSceneMode::Additive);
+    Scenes::Load("Level", LoadSceneMode::Single, Work::Own);
+    Scenes::Load("Extra", LoadSceneMode::Additive, Work::Own);
     world.Step();
     SetLocal(world.Find("Crate"), "hp", 4);
     SetGlobal("Score", 7);
@@ -187,7 +187,7 @@ TEST(Saving, ASaveDuringALoadDoesNotReplaceWhatIsBeingLoaded) {
         "items": [{"actions": [{"$type": "ActionSaveGame"}]}]}]}]})"});
     World world(project);
     SetGlobal("Score", 7);
-    Scenes::Load("Checkpoint");
+    Scenes::Load("Checkpoint", LoadSceneMode::Single, Work::Own);
     world.Step(3);
 
     SetGlobal("Score", 1);
@@ -244,7 +244,7 @@ TEST(Saving, ARememberedObjectThatNeverSawAFrameLeavesItsRecordAlone) {
     world.Step();
 
     addCoin();
-    Scenes::Load("Extra");
+    Scenes::Load("Extra", LoadSceneMode::Single, Work::Own);
     world.Step();
     Saves().Save(0);
     EXPECT_EQ(Preferences::GetString("gamedata:00:coin"), R"({"state":2})");

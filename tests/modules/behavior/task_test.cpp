@@ -107,7 +107,7 @@ TEST(BehaviorTask, APooledAgentStartsOverInTheNextLevel) {
     EXPECT_EQ(world.SaidWithin(1), "");
     EXPECT_EQ(world.LiveLists(), 0);
 
-    Scenes::Load("Next");
+    Scenes::Load("Next", LoadSceneMode::Single, Work::Own);
     world.Step(2);
     ASSERT_EQ(spawn(), soldier);
     EXPECT_EQ(world.SaidWithin(1), "hello<>");

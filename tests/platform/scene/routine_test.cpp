@@ -16,7 +16,7 @@ public:
         }
     }
     Routine StartItself() {
-        Start(StartItself());
+        StartOwn(StartItself());
         co_return;
     }
     Routine YieldItself() { co_yield YieldItself(); }
@@ -55,12 +55,12 @@ TEST(Routine, EachWaitEndsInItsFrame) {
     const auto host = MakeWorker();
     Time::SetScale(0.5f);
     std::int64_t frames[6] = {};
-    host->Start(NoteFrameAfter(NextFrame{}, &frames[0]));
-    host->Start(NoteFrameAfter(WaitSeconds{0}, &frames[1]));
-    const RoutineHandle second = host->Start(NoteFrameAfter(WaitSeconds{1}, &frames[2]));
-    host->Start(NoteFrameAfter(WaitRealSeconds{1}, &frames[3]));
-    host->Start(NoteFrameAfter(7, &frames[4]));
-    host->Start(NoteFrameAfter(second, &frames[5]));
+    host->StartOwn(NoteFrameAfter(NextFrame{}, &frames[0]));
+    host->StartOwn(NoteFrameAfter(WaitSeconds{0}, &frames[1]));
+    const RoutineHandle second = host->StartOwn(NoteFrameAfter(WaitSeconds{1}, &frames[2]));
+    host->StartOwn(NoteFrameAfter(WaitRealSeconds{1}, &frames[3]));
+    host->StartOwn(NoteFrameAfter(7, &frames[4]));
+    host->StartOwn(NoteFrameAfter(second, &frames[5]));
     world.Step(130);
     EXPECT_THAT(frames, ElementsAre(1, 1, 120, 60, 1, 120));
 }
@@ -68,7 +68,7 @@ TEST(Routine, EachWaitEndsInItsFrame) {
 TEST(Routine, AParentLearnsHowItsChildEnded) {
     World world;
     std::vector<RoutineResult> results;
-    MakeWorker()->Start(RunBoth(&results));
+    MakeWorker()->StartOwn(RunBoth(&results));
     world.Step(2);
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[0].number, -2);
@@ -84,8 +84,8 @@ TEST(Routine, ANumberWithoutACoroutineActsAsARoutineThatYieldsIt) {
         const auto host = MakeWorker();
         std::int64_t frame = -1;
         std::optional<int> number;
-        host->Start(NoteChild(make(), &frame, &number));
-        const RoutineHandle alone = host->Start(make());
+        host->StartOwn(NoteChild(make(), &frame, &number));
+        const RoutineHandle alone = host->StartOwn(make());
         EXPECT_TRUE(alone.IsRunning());
         world.Step();
         EXPECT_EQ(frame, 1);
@@ -100,8 +100,8 @@ TEST(Routine, StopsWithItsObjectAndReleasesWhoeverWaits) {
     const auto host = MakeWorker();
     int total = 0;
     std::int64_t released = 0;
-    const RoutineHandle counting = host->Start(host->CountInto(&total));
-    MakeWorker()->Start(NoteFrameAfter(counting, &released));
+    const RoutineHandle counting = host->StartOwn(host->CountInto(&total));
+    MakeWorker()->StartOwn(NoteFrameAfter(counting, &released));
     host->SetEnabled(false);
     world.Step(2);
     host->Owner().SetActive(false);
@@ -115,7 +115,7 @@ TEST(Routine, OutlivesItsDestroyedObjectOnAnotherHost) {
     World world;
     const auto worker = MakeWorker();
     int total = 0;
-    MakeWorker()->Start(worker->CountInto(&total));
+    MakeWorker()->StartOwn(worker->CountInto(&total));
     Destroy(worker->Owner());
     world.Step(50);
     EXPECT_FALSE(worker);
@@ -125,8 +125,8 @@ TEST(Routine, OutlivesItsDestroyedObjectOnAnotherHost) {
 TEST(Routine, EndlessNestingIsAnError) {
     World world;
     const auto worker = MakeWorker();
-    worker->Start(worker->StartItself());
-    worker->Start(worker->YieldItself());
+    worker->StartOwn(worker->StartItself());
+    worker->StartOwn(worker->YieldItself());
     EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("deep"), HasSubstr("deep")));
 }
 
@@ -151,7 +151,7 @@ TEST(Routine, PastABoundAnAuthoredStartIsRefusedAsIfStoppedAndToldOnceAFrameButN
         EXPECT_FALSE(refused.IsRunning());
         EXPECT_EQ(refused.Result().end, RoutineResult::End::Stopped);
         for (int i = 0; i < 1000; ++i) EXPECT_TRUE(host->StartAuthored(routine()).WasRefused());
-        for (int i = 0; i < 1000; ++i) EXPECT_FALSE(host->Start(routine()).WasRefused()) << "the engine's own";
+        for (int i = 0; i < 1000; ++i) EXPECT_FALSE(host->StartOwn(routine()).WasRefused()) << "the engine's own";
     };
 
     startThenRefuse(Scheduler::MOST_STARTED_A_FRAME, EndAtOnce);
@@ -160,7 +160,7 @@ TEST(Routine, PastABoundAnAuthoredStartIsRefusedAsIfStoppedAndToldOnceAFrameButN
     world.Step();
     EXPECT_FALSE(host->StartAuthored(EndAtOnce()).WasRefused()) << "a new frame";
 
-    for (int i = 0; i < Scheduler::MOST_RUNNING * 3 / 5; ++i) host->Start(WaitLong());
+    for (int i = 0; i < Scheduler::MOST_RUNNING * 3 / 5; ++i) host->StartOwn(WaitLong());
     world.Step();
     startThenRefuse(Scheduler::MOST_RUNNING - Scheduler::Current().RunningCount(), WaitLong);
     EXPECT_THAT(world.TakeErrors(),
