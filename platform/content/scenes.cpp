@@ -38,7 +38,7 @@ EngineLocal<SceneRequests> requests;
 SceneLoad Ask(std::string_view name, std::optional<LoadSceneMode> mode, int framesToWait, Work work) {
     std::optional<std::string> bounded;
     if (mode == LoadSceneMode::Additive && work == Work::Authored) {
-        const Ref<const Object> asker = Asker();
+        const Object* asker = Scheduler::Current().WhoAsks();
         bounded = asker ? asker->Path() : std::string();
     }
     requests->pending.push_back({std::string(name), mode, framesToWait, std::move(bounded)});

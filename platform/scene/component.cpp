@@ -26,8 +26,8 @@ RoutineHandle Component::StartOwn(Routine routine) {
     return Scheduler::Current().Start(*this, std::move(routine), Work::Own);
 }
 
-RoutineHandle Component::StartAuthored(Routine routine, const Object* asker) {
-    return Scheduler::Current().Start(*this, std::move(routine), Work::Authored, asker);
+RoutineHandle Component::StartAuthored(Routine routine) {
+    return Scheduler::Current().Start(*this, std::move(routine), Work::Authored);
 }
 
 RoutineHandle Component::CallAfter(float seconds, std::function<void()> function) {

@@ -79,7 +79,7 @@ void Routine::promise_type::operator delete(void* memory, std::size_t size) { Re
 
 void Routine::promise_type::unhandled_exception() {
     result.end = RoutineResult::End::Failed;
-    LogCaughtError(keptAlive ? keptAlive.get() : task->host);
+    LogCaughtError(current->WhoAsks());
 }
 
 std::suspend_always Routine::promise_type::yield_value(const SceneLoad& pending) {
@@ -106,23 +106,24 @@ Routine::promise_type::HandleAwaiter Routine::promise_type::yield_value(const Ro
 
 Scheduler& Scheduler::Current() { return *current; }
 
-Scheduler::Scheduler() : refused(new RoutineTask()) {
+Scheduler::Scheduler() : clock(Clock::Current()), refused(new RoutineTask()) {
     refused.task->result = {RoutineResult::End::Stopped};
     refused.task->refused = true;
 }
 
-RoutineHandle Scheduler::Start(Component& host, Routine routine, Work work, const Object* asker) {
+RoutineHandle Scheduler::Start(Component& host, Routine routine, Work work) {
     if (!host.Exists() || !host.Owner().IsActiveInScene()) {
         Log::Warning("A routine cannot start on an inactive object", host.Path());
         return refused;
     }
-    const std::int64_t frame = Clock::Current().frame;
+    const std::int64_t frame = clock.frame;
     if (std::exchange(startFrame, frame) != frame) startedInFrame = 0;
     if (work == Work::Authored && startedInFrame >= MOST_STARTED_A_FRAME) {
-        return Refuse("More than {} routines start in this frame; the rest do not", MOST_STARTED_A_FRAME, host, asker);
+        return Refuse("More than {} routines start in this frame; the rest do not", MOST_STARTED_A_FRAME, host,
+                      routine);
     }
     if (work == Work::Authored && runningCount >= MOST_RUNNING) {
-        return Refuse("{} routines are running; no more start until some end", MOST_RUNNING, host, asker);
+        return Refuse("{} routines are running; no more start until some end", MOST_RUNNING, host, routine);
     }
     const auto level = startNesting.Enter();
     ++startedInFrame;
@@ -138,18 +139,30 @@ RoutineHandle Scheduler::Start(Component& host, Routine routine, Work work, cons
     ++runningCount;
 
     tasks.push_back(handle);
+    // It starts inside the step of whoever starts it.
+    RoutineTask* const outer = stepping;
     Run(task);
+    stepping = outer;
     if (!task.innermost && tasks.back().task == &task) tasks.pop_back();
     return handle;
 }
 
-RoutineHandle Scheduler::Refuse(const char* why, int most, const Component& host, const Object* asker) {
+RoutineHandle Scheduler::Refuse(const char* why, int most, const Component& host, const Routine& routine) {
     // Once a frame, naming whoever asks first: a runaway would otherwise write a line for every start it tries.
-    const std::int64_t frame = Clock::Current().frame;
+    const std::int64_t frame = clock.frame;
     if (std::exchange(refusalToldInFrame, frame) != frame) {
+        // The object that wants the routine is the one it is a member of, as a list is of its runner.
+        const Object* asker = routine.frame ? routine.frame.promise().keptAlive.get() : nullptr;
+        if (!asker) asker = WhoAsks();
         Log::Error(fmt::format(fmt::runtime(why), most), asker ? asker->Path() : host.Path());
     }
     return refused;
+}
+
+const Object* Scheduler::WhoAsks() const {
+    if (!stepping || !stepping->innermost) return nullptr;
+    const Routine::promise_type& promise = stepping->innermost.promise();
+    return promise.keptAlive ? &promise.keptAlive->Asking(promise.place) : stepping->host;
 }
 
 void Scheduler::Stop(RoutineTask& task) {
@@ -169,15 +182,12 @@ void Scheduler::StopAllOn(Component& host) {
     }
 }
 
-void Scheduler::Run(RoutineTask& task) {
+inline void Scheduler::Step(RoutineTask& task) {
     task.stepping = true;
     while (true) {
         const auto frame = task.innermost;
         Routine::promise_type& promise = frame.promise();
-        {
-            const auto asking = AskingFor(promise.keptAlive ? promise.keptAlive.get() : task.host);
-            frame.resume();
-        }
+        frame.resume();
 
         if (frame.done()) {
             if (!promise.parent) return End(task, promise.result);
@@ -193,8 +203,12 @@ void Scheduler::Run(RoutineTask& task) {
     }
 }
 
+void Scheduler::Run(RoutineTask& task) {
+    stepping = &task;
+    Step(task);
+}
+
 inline void Scheduler::Suspend(RoutineTask& task, Routine::promise_type& promise) {
-    const Clock& clock = Clock::Current();
     task.stepping = false;
     task.wait = promise.wait;
     task.suspendedInFrame = clock.frame;
@@ -233,17 +247,18 @@ void Scheduler::RunWoken() {
 }
 
 void Scheduler::RunDue() {
-    const Clock& clock = Clock::Current();
     RunWoken();
+    const Clock& now = clock;
     bool anyEnded = false;
     for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
         RoutineTask& task = *tasks[i].task;
-        if (task.IsDue(clock)) {
+        if (task.IsDue(now)) {
             Run(task);
             if (!woken.empty()) RunWoken();
         }
         anyEnded |= !task.innermost;
     }
+    stepping = nullptr;
     if (anyEnded) std::erase_if(tasks, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
 }
 
@@ -254,6 +269,7 @@ void Scheduler::RunEndOfFrame() {
         if (atEndOfFrame[i].IsRunning()) Run(*atEndOfFrame[i].task);
         RunWoken();
     }
+    stepping = nullptr;
     atEndOfFrame.erase(atEndOfFrame.begin(), atEndOfFrame.begin() + count);
 }
 

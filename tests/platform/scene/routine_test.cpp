@@ -20,6 +20,8 @@ public:
         co_return;
     }
     Routine YieldItself() { co_yield YieldItself(); }
+    Routine EndAtOnce() { co_return; }
+    Routine WaitLong() { co_yield WaitSeconds{10}; }
 };
 
 template <class Wait>
@@ -133,41 +135,36 @@ TEST(Routine, EndlessNestingIsAnError) {
 }  // namespace Testing
 
 namespace Testing {
-namespace {
-
-Routine EndAtOnce() { co_return; }
-Routine WaitLong() { co_yield WaitSeconds{10}; }
-
-}  // namespace
-
 TEST(Routine, PastABoundAnAuthoredStartIsRefusedAsIfStoppedAndToldOnceAFrameButNeverTheEnginesOwn) {
     World world;
     const auto host = MakeWorker();
     const auto asker = SceneObject::Create("asker")->AddComponent<Worker>();
-    const auto startThenRefuse = [&](int starts, Routine (*routine)()) {
-        for (int i = 0; i < starts; ++i) ASSERT_FALSE(host->StartAuthored(routine()).WasRefused()) << i;
-        const RoutineHandle refused = Scheduler::Current().Start(*host, routine(), Work::Authored, asker.Get());
+    // A refused start names the object whose routine it is.
+    const auto startThenRefuse = [&](int starts, Routine (Worker::*routine)()) {
+        for (int i = 0; i < starts; ++i) ASSERT_FALSE(host->StartAuthored((*host.*routine)()).WasRefused()) << i;
+        const RoutineHandle refused = host->StartAuthored((*asker.*routine)());
         EXPECT_TRUE(refused.WasRefused());
         EXPECT_FALSE(refused.IsRunning());
         EXPECT_EQ(refused.Result().end, RoutineResult::End::Stopped);
-        for (int i = 0; i < 1000; ++i) EXPECT_TRUE(host->StartAuthored(routine()).WasRefused());
-        for (int i = 0; i < 1000; ++i) EXPECT_FALSE(host->StartOwn(routine()).WasRefused()) << "the engine's own";
+        for (int i = 0; i < 1000; ++i) EXPECT_TRUE(host->StartAuthored((*host.*routine)()).WasRefused());
+        for (int i = 0; i < 1000; ++i)
+            EXPECT_FALSE(host->StartOwn((*host.*routine)()).WasRefused()) << "the engine's own";
     };
 
-    startThenRefuse(Scheduler::MOST_STARTED_A_FRAME, EndAtOnce);
+    startThenRefuse(Scheduler::MOST_STARTED_A_FRAME, &Worker::EndAtOnce);
     EXPECT_THAT(world.TakeErrors(),
                 ElementsAre("More than 100000 routines start in this frame; the rest do not (at /asker:Worker)"));
     world.Step();
-    EXPECT_FALSE(host->StartAuthored(EndAtOnce()).WasRefused()) << "a new frame";
+    EXPECT_FALSE(host->StartAuthored(host->EndAtOnce()).WasRefused()) << "a new frame";
 
-    for (int i = 0; i < Scheduler::MOST_RUNNING * 3 / 5; ++i) host->StartOwn(WaitLong());
+    for (int i = 0; i < Scheduler::MOST_RUNNING * 3 / 5; ++i) host->StartOwn(host->WaitLong());
     world.Step();
-    startThenRefuse(Scheduler::MOST_RUNNING - Scheduler::Current().RunningCount(), WaitLong);
+    startThenRefuse(Scheduler::MOST_RUNNING - Scheduler::Current().RunningCount(), &Worker::WaitLong);
     EXPECT_THAT(world.TakeErrors(),
                 ElementsAre("100000 routines are running; no more start until some end (at /asker:Worker)"));
     world.StepSeconds(10);
     EXPECT_EQ(Scheduler::Current().RunningCount(), 0);
-    EXPECT_FALSE(host->StartAuthored(WaitLong()).WasRefused());
+    EXPECT_FALSE(host->StartAuthored(host->WaitLong()).WasRefused());
     EXPECT_THAT(world.TakeErrors(), IsEmpty());
 }
 
