@@ -137,8 +137,8 @@ void ActionSendMessage::AfterReading() const {
         }
     }
     Assets::TellAuthor(fmt::format("no component {}has a method {} that takes no argument{}",
-                                   object ? fmt::format("of {} ", Abridged(object->Path())) : "",
-                                   QuoteName(method), SuggestSpelling(method, names)));
+                                   object ? fmt::format("of {} ", Abridged(object->Path())) : "", QuoteName(method),
+                                   SuggestSpelling(method, names)));
 }
 
 }  // namespace Tessera::Core

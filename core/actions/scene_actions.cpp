@@ -30,7 +30,8 @@ Routine ActionLoadScene::Execute(Ref<SceneObject> invoker, ActionSpan, int) {
     if (const std::string why = WhyNotOpened(name); !why.empty()) {
         Log::Error(why, Path());
     } else {
-        const SceneLoad load = async ? Scenes::LoadAsync(name, mode, this) : Scenes::Load(name, mode, this);
+        const SceneLoad load =
+            async ? Scenes::LoadAsync(name, mode, Work::Authored) : Scenes::Load(name, mode, Work::Authored);
         co_yield load;
     }
     co_yield 0;

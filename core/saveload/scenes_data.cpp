@@ -31,7 +31,7 @@ Routine ScenesData::OnLoad(ScenesData saved, std::string key) {
         const std::string& name = i == 0 ? saved.mainScene : saved.additiveScenes[i - 1];
         if (Scenes::Exists(name)) {
             // A saved game is held to what an action may open, or a store could make every launch run out of memory.
-            const SceneLoad load = i == 0 ? Scenes::Load(name) : Scenes::LoadHeld(name);
+            const SceneLoad load = i == 0 ? Scenes::Load(name, mode, Work::Own) : Scenes::LoadHeld(name);
             co_yield load;
             if (!load.Failed()) {
                 opened.Add(name, mode);

@@ -12,6 +12,7 @@
 #include "platform/base/text.h"
 #include "platform/content/assets.h"
 #include "platform/object/json.h"
+#include "platform/scene/scheduler.h"
 
 namespace Tessera::Variables {
 namespace {
@@ -89,7 +90,7 @@ VariablePtr HelperLocalVariable::Find(Ref<SceneObject> object) const {
     if (NamesFixedObject() && !LocalVariablesUtilities::GetSingle(object, first, IN_CHILDREN)) return variable;
     std::string message = NoLocal(name, *object, Inactive::Skip);
     message[0] = char(std::toupper(static_cast<unsigned char>(message[0])));
-    const Ref<const Object> asker = Asker();
+    const Object* asker = Scheduler::Current().WhoAsks();
     Log::Warning(message, asker ? asker->Path() : object->Path());
     return variable;
 }
@@ -140,7 +141,7 @@ Ref<ListVariables> HelperListVariable::GetListVariables(Ref<SceneObject> invoker
                                     : targetType == Target::Camera ? HookCamera::HookedObject()
                                                                    : invoker;
     if (object) {
-        const Ref<const Object> asker = Asker();
+        const Object* asker = Scheduler::Current().WhoAsks();
         Log::Warning(fmt::format("There is no list of variables on {}", Abridged(object->Path())),
                      asker ? asker->Path() : object->Path());
     }

@@ -22,11 +22,11 @@ void SetCanFire(bool canFire) {
 
 /// A shooter's routines run on the shooter, so that they stop with it when the loadout changes.
 Routine ChangeWeaponOf(Ref<CharacterShooter> shooter, Ref<Weapon> weapon) {
-    co_yield shooter->Start(shooter->ChangeWeapon(weapon, {}));
+    co_yield shooter->StartOwn(shooter->ChangeWeapon(weapon, {}));
 }
 
 RoutineHandle StartReload(Ref<CharacterShooter> shooter) {
-    return shooter ? shooter->Start(shooter->Reload()) : RoutineHandle();
+    return shooter ? shooter->StartOwn(shooter->Reload()) : RoutineHandle();
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void GameManager::InstallLoadout(Loadout loadout) {
     }
     if (!shooters.empty()) selected = shooters.front();
     arming.clear();
-    SceneCollections::HoldCover(Start(Arming()));
+    SceneCollections::HoldCover(StartOwn(Arming()));
     onInstallLoadout.Invoke(loadout);
 }
 

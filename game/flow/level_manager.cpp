@@ -51,7 +51,7 @@ void LevelManager::PassCurrentLevel() {
 
 Routine LevelManager::PreloadLevel() {
     co_yield NextFrame{};
-    Scenes::LoadAsync(GetCurrentLevel().levelSceneName, LoadSceneMode::Additive);
+    Scenes::LoadAsync(GetCurrentLevel().levelSceneName, LoadSceneMode::Additive, Work::Own);
     Log::Info("level已经预加载");
 }
 

@@ -10,7 +10,6 @@
 #include "platform/content/content_reader.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/instantiate.h"
-#include "platform/scene/scheduler.h"
 
 namespace Platform {
 namespace {
@@ -38,10 +37,14 @@ struct SceneRequests {
 
 EngineLocal<SceneRequests> requests;
 
-SceneLoad Ask(std::string_view name, std::optional<LoadSceneMode> mode, int framesToWait, const Object* asker) {
-    const bool bounded = mode == LoadSceneMode::Additive && asker;
-    requests->pending.push_back(
-        {std::string(name), mode, framesToWait, bounded, bounded ? std::optional(asker->Path()) : std::nullopt});
+SceneLoad Ask(std::string_view name, std::optional<LoadSceneMode> mode, int framesToWait, Work work) {
+    const bool bounded = mode == LoadSceneMode::Additive && work == Work::Authored;
+    std::optional<std::string> asker;
+    if (bounded) {
+        const Object* who = Scheduler::Current().WhoAsks();
+        asker = who ? who->Path() : std::string();
+    }
+    requests->pending.push_back({std::string(name), mode, framesToWait, bounded, std::move(asker)});
     return SceneLoad(requests->pending.back().state);
 }
 
@@ -81,8 +84,6 @@ SceneLoad::State LoadNow(const Request& request) {
         for (const Ref<Scene> closing : old) {
             if (closing) Close(*closing);
         }
-        // Lists of the closed scenes that run on would otherwise count against the new one's start.
-        Scheduler::Current().EndOrphans();
     }
     scene->Open();
     Guarded(scene.get(), [&] { requests->onLoaded.Invoke(*scene, mode); });
@@ -125,20 +126,16 @@ bool Scenes::Exists(std::string_view name) {
     }
 }
 
-SceneLoad Scenes::Load(std::string_view name, LoadSceneMode mode, const Object* asker) {
-    return Ask(name, mode, 0, asker);
-}
+SceneLoad Scenes::Load(std::string_view name, LoadSceneMode mode, Work work) { return Ask(name, mode, 0, work); }
 
-SceneLoad Scenes::LoadAsync(std::string_view name, LoadSceneMode mode, const Object* asker) {
-    return Ask(name, mode, 1, asker);
-}
+SceneLoad Scenes::LoadAsync(std::string_view name, LoadSceneMode mode, Work work) { return Ask(name, mode, 1, work); }
 
 SceneLoad Scenes::LoadHeld(std::string_view name) {
     requests->pending.push_back({std::string(name), LoadSceneMode::Additive, 0, true});
     return SceneLoad(requests->pending.back().state);
 }
 
-SceneLoad Scenes::Unload(std::string_view name) { return Ask(name, std::nullopt, 0, nullptr); }
+SceneLoad Scenes::Unload(std::string_view name) { return Ask(name, std::nullopt, 0, Work::Own); }
 
 void Scenes::Merge(Scene& source, Scene& destination) {
     if (&source == &destination || !source.IsOpen() || !destination.IsOpen()) return;

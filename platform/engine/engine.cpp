@@ -133,16 +133,17 @@ void Engine::CheckFirstScene() const {
         return SceneCollections::RefuseUnlessAlone(options.scene);
     }
     if (options.refuseNoScene && FirstSceneName().empty()) {
-        throw Error(fmt::format("The project names no firstScene in {} and there is no scene {}, so there is nothing "
-                                "to open; --scene names one",
-                                ProjectSettings::FILE_NAME, QuoteName(ProjectSettings::HOME_SCENE)));
+        throw Error(
+            fmt::format("The project names no firstScene in {} and there is no scene {}, so there is nothing "
+                        "to open; --scene names one",
+                        ProjectSettings::FILE_NAME, QuoteName(ProjectSettings::HOME_SCENE)));
     }
 }
 
 void Engine::OpenFirstScene() {
     const std::string name = FirstSceneName();
     if (name.empty()) return;
-    const SceneLoad load = Scenes::Load(name);
+    const SceneLoad load = Scenes::Load(name, LoadSceneMode::Single, Work::Own);
     while (!load.IsDone()) Scenes::FinishRequests();
     if (load.Failed()) throw Error(fmt::format("The scene {} cannot be opened", QuoteName(name)));
 }

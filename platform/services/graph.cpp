@@ -43,8 +43,8 @@ void GraphStep::AfterLoad() const {
     std::vector<Value> known = arguments;
     std::ranges::replace(known, Value(std::string(RESULT)), Value());
     if (const std::string why = WhyArgumentsDoNotFit(*type, method, known); !why.empty()) {
-        throw ContentError(fmt::format("the class {} cannot take these arguments for {}: {}", type->name,
-                                       QuoteName(method), why));
+        throw ContentError(
+            fmt::format("the class {} cannot take these arguments for {}: {}", type->name, QuoteName(method), why));
     }
 }
 

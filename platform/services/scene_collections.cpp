@@ -95,7 +95,8 @@ SceneLoad RequestScenes(const SceneCollection& collection) {
     for (const Ref<Scene> scene : Scene::AllOpen()) {
         if (std::ranges::count(kept, scene->Name()) == 0) last = Scenes::Unload(scene->Name());
     }
-    for (const SceneEntry& scene : collection.scenes) last = Scenes::Load(scene.name, LoadSceneMode::Additive);
+    for (const SceneEntry& scene : collection.scenes)
+        last = Scenes::Load(scene.name, LoadSceneMode::Additive, Work::Own);
     return last;
 }
 
@@ -153,7 +154,7 @@ void SceneCollection::Describe(Fields& fields) {
 void SceneCollections::Open(Ref<SceneCollection> collection) {
     state->wanted = *collection;
     state->current = {};
-    if (!state->change.IsRunning()) state->change = ServiceHost::Get().Start(Change());
+    if (!state->change.IsRunning()) state->change = ServiceHost::Get().StartOwn(Change());
 }
 
 void SceneCollections::RefuseUnlessAlone(std::string_view scene) {
@@ -247,7 +248,7 @@ void SceneCollections::StartUp() {
     if (!first)
         throw NotFound(
             fmt::format("There is no collection {} to start with", QuoteName(project.collections.startWith)));
-    ServiceHost::Get().Start(SplashThenOpen(first));
+    ServiceHost::Get().StartOwn(SplashThenOpen(first));
 }
 
 }  // namespace Platform

@@ -108,8 +108,8 @@ TEST(Saving, KeysAndRecordsKeepTheirLayout) {
 
 TEST(Saving, TheNextRunGetsBackItsScenesAndVariables) {
     World world(Project("Menu"));
-    Scenes::Load("Level");
-    Scenes::Load("Extra", LoadSceneMode::Additive);
+    Scenes::Load("Level", LoadSceneMode::Single, Work::Own);
+    Scenes::Load("Extra", LoadSceneMode::Additive, Work::Own);
     world.Step();
     SetLocal(world.Find("Crate"), "hp", 4);
     SetGlobal("Score", 7);
@@ -188,7 +188,7 @@ TEST(Saving, ASaveDuringALoadDoesNotReplaceWhatIsBeingLoaded) {
         "items": [{"actions": [{"$type": "ActionSaveGame"}]}]}]}]})"});
     World world(project);
     SetGlobal("Score", 7);
-    Scenes::Load("Checkpoint");
+    Scenes::Load("Checkpoint", LoadSceneMode::Single, Work::Own);
     world.Step(3);
 
     SetGlobal("Score", 1);
@@ -245,7 +245,7 @@ TEST(Saving, ARememberedObjectThatNeverSawAFrameLeavesItsRecordAlone) {
     world.Step();
 
     addCoin();
-    Scenes::Load("Extra");
+    Scenes::Load("Extra", LoadSceneMode::Single, Work::Own);
     world.Step();
     Saves().Save(0);
     EXPECT_EQ(Preferences::GetString("gamedata:00:coin"), R"({"state":2})");
@@ -308,9 +308,9 @@ TEST(Saving, ASavedGameOpensNoMoreScenesThanAnActionMayAndRestoresTheRest) {
     std::vector<std::string> objects(1000, R"({"name": "Brick"})");
     options.files.push_back({"Scenes/Heavy.json", fmt::format(R"({{"objects": [{}]}})", fmt::join(objects, ", "))});
     World world(options);
-    Scenes::Load("Level");
-    Scenes::Load("Extra", LoadSceneMode::Additive);
-    for (int i = 0; i < 10; ++i) Scenes::Load("Heavy", LoadSceneMode::Additive);
+    Scenes::Load("Level", LoadSceneMode::Single, Work::Own);
+    Scenes::Load("Extra", LoadSceneMode::Additive, Work::Own);
+    for (int i = 0; i < 10; ++i) Scenes::Load("Heavy", LoadSceneMode::Additive, Work::Own);
     world.Step();
     SetLocal(world.Find("Crate"), "hp", 4);
     SetGlobal("Score", 7);

@@ -128,7 +128,7 @@ public:
     bool settled = false;
 
     void FirstFrame() override {
-        SceneCollections::HoldCover(Start(Settle()));
+        SceneCollections::HoldCover(StartOwn(Settle()));
         GetComponent<FeedbackPlayer>()->Play();
     }
 
