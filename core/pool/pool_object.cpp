@@ -19,11 +19,7 @@ void PoolObject::AfterLoad() {
     }
 }
 
-void PoolObject::Enabled() {
-    timer = Start(SwitchOffLater());
-    // Refused, its time is over at once: left on, it would never go back to the pool.
-    if (timer.WasRefused()) Owner().SetActive(false);
-}
+void PoolObject::Enabled() { timer = StartOwn(SwitchOffLater()); }
 
 void PoolObject::Disabled() {
     timer.Stop();

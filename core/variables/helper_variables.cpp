@@ -12,6 +12,7 @@
 #include "platform/base/text.h"
 #include "platform/content/assets.h"
 #include "platform/object/json.h"
+#include "platform/scene/scheduler.h"
 
 namespace Tessera::Variables {
 namespace {
@@ -40,7 +41,7 @@ std::vector<std::string_view> LocalNames(SceneObject& object, Inactive inactive)
 }
 
 std::string NoLocal(std::string_view name, SceneObject& object, Inactive inactive) {
-    return fmt::format("there is no local variable {} on {}{}", Json::QuoteName(name), Abridged(object.Path()),
+    return fmt::format("there is no local variable {} on {}{}", QuoteName(name), Abridged(object.Path()),
                        SuggestSpelling(name, LocalNames(object, inactive)));
 }
 
@@ -103,14 +104,16 @@ Variable* HelperLocalVariable::FindAgain(Ref<SceneObject> object) const {
     const std::string_view first = std::string_view(name).substr(0, name.find(LocalVariablesUtilities::SLASH));
     // What a check has told already is not told again.
     if (NamesFixedObject() && !LocalVariablesUtilities::GetSingle(object, first, IN_CHILDREN)) return variable;
-    const Ref<const Object> asker = Asker();
     // The hint looks through every name the object holds, so a frame that tells no more leaves it unmade.
     const auto message = [&] {
         std::string text = NoLocal(name, *object, Inactive::Skip);
         text[0] = char(std::toupper(static_cast<unsigned char>(text[0])));
         return text;
     };
-    Log::Write(LogLevel::Warning, message, [&] { return asker ? asker->Path() : object->Path(); });
+    Log::Write(LogLevel::Warning, message, [&] {
+        const Object* asker = Scheduler::Current().WhoAsks();
+        return asker ? asker->Path() : object->Path();
+    });
     return variable;
 }
 
@@ -159,11 +162,13 @@ Ref<ListVariables> HelperListVariable::GetListVariables(Ref<SceneObject> invoker
                                     : targetType == Target::Camera ? HookCamera::HookedObject()
                                                                    : invoker;
     if (object) {
-        const Ref<const Object> asker = Asker();
         Log::Write(
             LogLevel::Warning,
             [&] { return fmt::format("There is no list of variables on {}", Abridged(object->Path())); },
-            [&] { return asker ? asker->Path() : object->Path(); });
+            [&] {
+                const Object* asker = Scheduler::Current().WhoAsks();
+                return asker ? asker->Path() : object->Path();
+            });
     }
     return list;
 }
@@ -236,7 +241,7 @@ void HelperGetListVariable::Describe(Fields& fields) {
 }
 
 void TellOfUndefinedGlobal(std::string_view name) {
-    if (name.empty() || !Assets::IsReading()) return;
+    if (name.empty()) return;
     std::vector<std::string_view> names;
     if (const Ref<GlobalVariables> globals = DatabaseVariables::Load()->variables) {
         for (const Ref<SOVariable>& definition : globals->references) {
@@ -245,14 +250,13 @@ void TellOfUndefinedGlobal(std::string_view name) {
             names.push_back(definition->variable.name);
         }
     }
-    Assets::TellAuthor(
-        fmt::format("there is no global variable {}{}", Json::QuoteName(name), SuggestSpelling(name, names)));
+    Assets::TellAuthor(fmt::format("there is no global variable {}{}", QuoteName(name), SuggestSpelling(name, names)));
 }
 
 void VariableReferences::TellOfUndefined(std::optional<Variable::VarType> kind) const {
     if (!kind) return;
     switch (*kind) {
-        case Variable::VarType::GlobalVariable: return;  // `AfterLoad` has told of it.
+        case Variable::VarType::GlobalVariable: return TellOfUndefinedGlobal(global.name);
         case Variable::VarType::LocalVariable: return local.AfterReading();
         case Variable::VarType::ListVariable: return list.AfterReading();
     }

@@ -43,9 +43,6 @@ struct VariableProperty : VariableReferences {
     std::string ToString() const;
 
     void Describe(Fields& fields);
-    void AfterLoad() const {
-        if (variableType == GetVarType::GlobalVariable) TellOfUndefinedGlobal(global.name);
-    }
     void AfterReading() const { TellOfUndefined(variableType); }
 
 private:
@@ -63,7 +60,7 @@ struct VariableGlobalProperty {
     std::string ToString() const { return globalVariable.ToString(); }
 
     void Describe(Fields& fields) { fields.Short("globalVariable", globalVariable); }
-    void AfterLoad() const { TellOfUndefinedGlobal(globalVariable.name); }
+    void AfterReading() const { TellOfUndefinedGlobal(globalVariable.name); }
 };
 
 }  // namespace Tessera::Variables

@@ -2,7 +2,7 @@
 #include "modules/stats/stats.h"
 #include "platform/base/log.h"
 #include "platform/base/scope_exit.h"
-#include "platform/object/json.h"
+#include "platform/base/text.h"
 
 namespace Tessera {
 namespace {
@@ -18,7 +18,7 @@ float Stats::GetStat(std::string_view stat, Ref<Stats> target) {
 float Stats::CalculateFormula(RuntimeStatData& record, Ref<Stats> target) {
     if (std::exchange(record.isCalculating, true)) {
         throw NestedTooDeep(fmt::format("The formula of the stat {} reads itself, directly or through other stats",
-                                        Json::QuoteName(record.statAsset->stat.uniqueName)));
+                                        QuoteName(record.statAsset->stat.uniqueName)));
     }
     const ScopeExit finish([&] { record.isCalculating = false; });
     return record.formula->formula.Calculate(record.baseValue, this, target);
@@ -44,7 +44,7 @@ void Stats::AddStatModifier(std::shared_ptr<const StatModifier> statModifier, bo
     if (record->statsModifiers.Count() >= StatModifiers::MOST_MODIFIERS) {
         Log::Refuse("A stat modifier", [&] {
             return fmt::format("The stat {} of {} already has {} modifiers, as many as a stat may, and takes no more",
-                               Json::QuoteName(record->statAsset->stat.uniqueName), Abridged(Owner().Path()),
+                               QuoteName(record->statAsset->stat.uniqueName), Abridged(Owner().Path()),
                                StatModifiers::MOST_MODIFIERS);
         });
     }

@@ -6,8 +6,8 @@
 #include "platform/base/errors.h"
 #include "platform/base/log.h"
 #include "platform/base/nesting_limit.h"
+#include "platform/base/text.h"
 #include "platform/object/copying.h"
-#include "platform/object/json.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scene.h"
@@ -28,7 +28,7 @@ EngineLocal<CopiedThisFrame> copiedThisFrame;
 [[noreturn]] void Refuse(const SceneObject& tree, std::string_view why, int most) {
     Log::Refuse("A copy", [&] {
         return fmt::format("{} is not copied: that would make more than {} objects and components {}",
-                           Json::QuoteName(tree.Name()), most, why);
+                           QuoteName(tree.Name()), most, why);
     });
 }
 
