@@ -52,7 +52,7 @@ public:
 
     /// Its place in the `ColliderTree` of all.
     btDbvtNode* leaf = nullptr;
-    /// Its place among those of its kind that may report an overlap, and which kind that is; -1 for none.
+    /// Which `TouchKind` it is, or -1 while it is not placed, and its place among the others of that kind.
     btDbvtNode* touchLeaf = nullptr;
     int touchKind = -1;
     /// Whether it is on the world's lists of those to refresh, and of those changed since the last step.
