@@ -161,7 +161,7 @@ void PhysicsWorld::FindVolumeTouches() {
         const auto test = [&](const ColliderProxy& other) {
             const bool othersTurn = other.changed && other.serial < collider->serial;
             if (othersTurn || !ReportsOverlap(*collider, other)) return;
-            if (simulation.Overlap(*collider, other)) volumes.Add({*collider, other});
+            if (collider->Overlaps(other)) volumes.Add({*collider, other});
         };
         // Each looks only among the kinds that it can be reported with. One that can be reported with any looks among
         // all at once.

@@ -344,13 +344,4 @@ void Simulation::ReportContacts(TouchLog& contacts) const {
     }
 }
 
-bool Simulation::Overlap(const ColliderProxy& a, const ColliderProxy& b) {
-    btCollisionObject first, second;
-    for (const auto [object, collider] : {std::pair(&first, &a), std::pair(&second, &b)}) {
-        object->setCollisionShape(&collider->shape->ForSolver());
-        object->setWorldTransform(ToBullet(collider->pose));
-    }
-    return solver->Overlap(first, second);
-}
-
 }  // namespace Platform::Physics
