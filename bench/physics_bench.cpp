@@ -193,8 +193,9 @@ const Figure figures[] = {
      Opens<10'000, false>, 2.5},
     {"Physics: ten seconds after three heaps of 10,000 colliders are copied in three frames / read with the scene",
      AfterThreeHeaps<true>, AfterThreeHeaps<false>, 2},
+    // In one place they make 44,850 touches a step and are to take less than 10 ms a frame; spread apart, some 80 us.
     {"Physics: a frame with 300 moving volumes in one place / spread apart", MovingVolumes<true>, MovingVolumes<false>,
-     20},
+     125},
     {"Navigation: baking 300 m square / 150 m square", Bakes<300>, Bakes<150>, 5},
 };
 
