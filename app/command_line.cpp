@@ -5,13 +5,13 @@
 
 #include <charconv>
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "platform/base/errors.h"
 #include "platform/base/text.h"
 #include "platform/content/project_settings.h"
 #include "platform/device/application.h"
-#include "platform/object/json.h"
 
 namespace App {
 namespace {
@@ -26,12 +26,12 @@ void ReadSize(std::string_view text, EngineOptions& options) {
     options.width = ParseInt(text.substr(0, cross)).value_or(0);
     options.height = cross == text.npos ? 0 : ParseInt(text.substr(cross + 1)).value_or(0);
     if (std::min(options.width, options.height) < 1) {
-        throw Error(fmt::format("--size: expected WxH, such as 1280x720, found \"{}\"", Abridged(text)));
+        throw Error(fmt::format("--size: expected WxH, such as 1280x720, found {}", QuoteName(text)));
     }
     if (std::max(options.width, options.height) > LONGEST_SIDE ||
         std::min(options.width, options.height) > SHORTEST_SIDE) {
-        throw Error(fmt::format("--size: a window can be at most {0}x{1} or {1}x{0}, found \"{2}\"", LONGEST_SIDE,
-                                SHORTEST_SIDE, Abridged(text)));
+        throw Error(fmt::format("--size: a window can be at most {0}x{1} or {1}x{0}, found {2}", LONGEST_SIDE,
+                                SHORTEST_SIDE, QuoteName(text)));
     }
 }
 
@@ -42,7 +42,20 @@ void RefuseWithoutProject(const std::string& folder) {
     // A folder that is not there is the engine's to tell.
     if (!fs::is_directory(folder, error) || fs::exists(fs::path(folder) / ProjectSettings::FILE_NAME, error)) return;
     throw Error(fmt::format("The folder {} holds no project, as it has no {}; --content names a game's content folder",
-                            Json::QuoteName(folder), ProjectSettings::FILE_NAME));
+                            QuoteName(folder), ProjectSettings::FILE_NAME));
+}
+
+/// Else the game would play, and forget at its end whatever the player had won.
+void RefuseUnwritableData(const std::string& folder) {
+    namespace fs = std::filesystem;
+    const fs::path probe = fs::path(folder) / ".written";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    const bool writable = fs::is_directory(folder, error) && std::ofstream(probe).good();
+    fs::remove(probe, error);
+    if (writable) return;
+    throw Error(
+        fmt::format("The data folder {} cannot be made or written; name another with --data", QuoteName(folder)));
 }
 
 template <class Number>
@@ -50,7 +63,7 @@ Number ReadCount(std::string_view option, std::string_view text) {
     Number number = 0;
     const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
     if (error != std::errc() || end != text.end() || text.starts_with('-')) {
-        throw Error(fmt::format("{}: expected a whole number from 0 up, found \"{}\"", option, Abridged(text)));
+        throw Error(fmt::format("{}: expected a whole number from 0 up, found {}", option, QuoteName(text)));
     }
     return number;
 }
@@ -98,6 +111,9 @@ CommandLine CommandLine::Parse(int count, const char* const* arguments) {
     if (frames) options.frames = ReadCount<std::int64_t>("--frames", *frames);
     options.seed = seed ? ReadCount<std::uint64_t>("--seed", *seed) : std::random_device()();
     options.headless |= line.check;
+    options.refuseNoScene = true;
+    // Last, so that a mistyped option makes no folder. A check writes nothing.
+    if (line.answer.empty() && !line.check) RefuseUnwritableData(options.dataFolder);
     return line;
 }
 

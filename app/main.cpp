@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <new>
 
 #include "app/command_line.h"
 #include "app/register_types.h"
@@ -24,6 +25,10 @@ int main(int count, char** arguments) {
         const App::CommandLine line = App::CommandLine::Parse(count, arguments);
         line.answer.empty() ? Play(line) : void(std::fputs(line.answer.c_str(), stdout));
         return (line.check || line.options.frames) && Log::ErrorCount() > 0 ? LOGGED_AN_ERROR : SUCCESS;
+    } catch (const std::bad_alloc&) {
+        // Reading tells which file was too much for the memory; this is whatever else was.
+        Log::Error("There is not enough memory to go on");
+        return CANNOT_START;
     } catch (const std::exception& error) {
         Log::Error(error.what());
         return CANNOT_START;

@@ -14,7 +14,7 @@ private:
 
 class Looper : public Component {
 public:
-    void Created() override { Start(Loop()); }
+    void Created() override { StartOwn(Loop()); }
 
 private:
     Routine Loop() {

@@ -76,7 +76,7 @@ void DebugController::DrawPage() {
         case DebugType::System:
             if (!deviceFacts) deviceFacts = DeviceFacts::Read();
             return DrawSystemPage(labels, *deviceFacts, _scrollSystemView);
-        case DebugType::Screen: return DrawScreenPage(labels, [this] { Start(ScreenShot()); });
+        case DebugType::Screen: return DrawScreenPage(labels, [this] { StartOwn(ScreenShot()); });
         case DebugType::Quality: return DrawQualityPage(labels);
         case DebugType::Time: return DrawTimePage(labels);
         case DebugType::Environment: return DrawEnvironmentPage(labels);

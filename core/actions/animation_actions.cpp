@@ -2,6 +2,9 @@
 
 #include "core/actions/countdown.h"
 #include "core/services/easing.h"
+#include "platform/base/text.h"
+#include "platform/content/assets.h"
+#include "platform/object/json.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace Tessera::Core {
@@ -46,6 +49,18 @@ void ActionAnimate::Describe(Fields& fields) {
     fields("parameterInteger", parameterInteger);
     fields("parameterFloat", parameterFloat);
     fields("parameterBool", parameterBool);
+}
+
+void ActionAnimate::AfterReading() const {
+    // Only the animator of an object that the file names is known before the game runs.
+    const Ref<SceneObject> object = animator.FixedObject();
+    const Ref<Animator> steered = object ? object->GetComponent<Animator>() : nullptr;
+    const Ref<AnimatorController> machine = steered && steered->controller ? steered->controller->Machine() : nullptr;
+    if (!machine || steered->HasParameter(ParameterId(parameterName))) return;
+    std::vector<std::string_view> names;
+    for (const AnimatorController::Parameter& parameter : machine->parameters) names.push_back(parameter.name.name);
+    Assets::TellAuthor(fmt::format("the animator of {} has no parameter {}{}", Abridged(object->Path()),
+                                   QuoteName(parameterName), SuggestSpelling(parameterName, names)));
 }
 
 void ActionAnimate::Perform(Ref<SceneObject> invoker) {

@@ -21,6 +21,7 @@ public:
     bool parameterBool = true;
 
     void Describe(Fields& fields) override;
+    void AfterReading() const override;
     void Perform(Ref<SceneObject> invoker) override;
 };
 

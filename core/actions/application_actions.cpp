@@ -1,7 +1,9 @@
 #include "core/actions/application_actions.h"
 
+#include "core/localization/database_localization.h"
 #include "core/localization/localization_manager.h"
 #include "core/services/time_manager.h"
+#include "platform/content/assets.h"
 #include "platform/device/application.h"
 #include "platform/device/browser.h"
 #include "platform/render/quality.h"
@@ -35,6 +37,12 @@ void ActionCursor::Perform(Ref<SceneObject> invoker) {
     if (changeTexture) Cursor::SetImage(texture.GetValue(invoker), hotspot);
     if (changeCursorLock) Cursor::SetLockMode(cursorLockMode);
     if (changeVisibility) Cursor::SetVisible(isVisible);
+}
+
+void ActionChangeLanguage::AfterReading() const {
+    if (!DatabaseLocalization::Load()->Lists(language)) {
+        Assets::TellAuthor(fmt::format("the localization database lists no language {}", EnumText(language)));
+    }
 }
 
 void ActionChangeLanguage::Perform(Ref<SceneObject>) { LocalizationManager::Instance()->ChangeLanguage(language); }

@@ -50,6 +50,7 @@ public:
     Language language = Language::English;
 
     void Describe(Fields& fields) override { fields("language", language); }
+    void AfterReading() const override;
     void Perform(Ref<SceneObject>) override;
 };
 

@@ -2,6 +2,9 @@
 
 #include "core/services/audio_manager.h"
 #include "core/services/database_general.h"
+#include "platform/base/text.h"
+#include "platform/content/assets.h"
+#include "platform/object/json.h"
 
 namespace Tessera::Core {
 
@@ -94,6 +97,15 @@ void ActionAudioMixerParameter::Describe(Fields& fields) {
     fields("audioMixer", audioMixer);
     fields("parameter", parameter);
     fields("value", value);
+}
+
+void ActionAudioMixerParameter::AfterReading() const {
+    if (!audioMixer) return;
+    const std::vector<std::string_view> names = audioMixer->Parameters();
+    if (std::ranges::count(names, parameter) == 0) {
+        Assets::TellAuthor(fmt::format("the mixer exposes no parameter {}{}", QuoteName(parameter),
+                                       SuggestSpelling(parameter, names)));
+    }
 }
 
 void ActionAudioMixerParameter::Perform(Ref<SceneObject> invoker) {

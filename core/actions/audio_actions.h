@@ -105,6 +105,7 @@ public:
     NumberProperty value{1};
 
     void Describe(Fields& fields) override;
+    void AfterReading() const override;
     void Perform(Ref<SceneObject> invoker) override;
 };
 

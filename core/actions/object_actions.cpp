@@ -1,15 +1,13 @@
 #include "core/actions/object_actions.h"
 
 #include <algorithm>
-#include <map>
-#include <memory>
 
 #include "core/pool/pool_manager.h"
-#include "platform/base/engine_local.h"
 #include "platform/base/text.h"
 #include "platform/content/assets.h"
 #include "platform/content/project_settings.h"
 #include "platform/object/json.h"
+#include "platform/object/methods.h"
 #include "platform/object/registry.h"
 #include "platform/scene/instantiate.h"
 
@@ -27,19 +25,14 @@ bool IsFixture(const Component& component) { return std::ranges::count(FIXTURES,
 /// Tells the author when the engine knows no class of components by that name, short or full: the action would do
 /// nothing.
 void TellUnlessComponentType(std::string_view name, std::string_view verb) {
-    if (!Assets::IsReading()) return;
     if (const TypeInfo* type = Registry::Current().Find(name)) {
-        // Only an instance can say what it is. The answer never changes, so each class is asked once.
-        static EngineLocal<std::map<const TypeInfo*, bool>> known;
-        const auto [entry, isNew] = known->try_emplace(type, false);
-        if (isNew) entry->second = dynamic_cast<const Component*>(std::unique_ptr<Object>(type->construct()).get());
-        if (entry->second) return;
+        if (type->isComponent) return;
         return Assets::TellAuthor(fmt::format("{} is no component type, and there is none to {}", type->name, verb));
     }
     std::vector<std::string_view> names;
     for (const auto& [known, type] : Registry::Current().Types()) names.push_back(known);
-    Assets::TellAuthor(fmt::format("there is no component type {} to {}{}", Json::QuoteName(name), verb,
-                                   SuggestSpelling(name, names)));
+    Assets::TellAuthor(
+        fmt::format("there is no component type {} to {}{}", QuoteName(name), verb, SuggestSpelling(name, names)));
 }
 
 }  // namespace
@@ -80,7 +73,7 @@ void ActionAddComponent::Describe(Fields& fields) {
     fields("unique", unique);
 }
 
-void ActionAddComponent::AfterLoad() { TellUnlessComponentType(componentName, "add"); }
+void ActionAddComponent::AfterReading() const { TellUnlessComponentType(componentName, "add"); }
 
 void ActionAddComponent::Apply(SceneObject& object, Ref<SceneObject>) {
     const TypeInfo* type = Registry::Current().Find(componentName);
@@ -93,7 +86,7 @@ void ActionEnableComponent::Describe(Fields& fields) {
     fields("enable", enable);
 }
 
-void ActionEnableComponent::AfterLoad() {
+void ActionEnableComponent::AfterReading() const {
     // An empty name chooses nothing, and does nothing.
     if (!componentName.empty()) TellUnlessComponentType(componentName, "switch");
 }
@@ -108,10 +101,9 @@ void ActionSetActive::Describe(Fields& fields) {
     fields("active", active);
 }
 
-void ActionChangeTag::AfterLoad() {
+void ActionChangeTag::AfterReading() const {
     if (!ProjectSettings::Current().AllowsTag(newTag)) {
-        Assets::TellAuthor(
-            fmt::format("there is no tag {} in {}", Json::QuoteName(newTag), ProjectSettings::FILE_NAME));
+        Assets::TellAuthor(fmt::format("there is no tag {} in {}", QuoteName(newTag), ProjectSettings::FILE_NAME));
     }
 }
 
@@ -123,6 +115,30 @@ void ActionChangeTag::Describe(Fields& fields) {
 void ActionSendMessage::Describe(Fields& fields) {
     ObjectAction::Describe(fields);
     fields("method", method);
+}
+
+void ActionSendMessage::AfterReading() const {
+    // The classes of the components that it may reach.
+    std::vector<const TypeInfo*> types;
+    const Ref<SceneObject> object = target.FixedObject();
+    if (object) {
+        for (const Ref<Component>& component : object->GetComponents<Component>()) types.push_back(&component->Type());
+    } else {
+        for (const auto& [name, type] : Registry::Current().Types()) {
+            if (type->isComponent) types.push_back(type);
+        }
+    }
+    std::vector<std::string_view> names;
+    for (const TypeInfo* type : types) {
+        for (const MethodSignature& listed : MethodsOf(*type)) {
+            if (listed.parameterCount > 0) continue;
+            if (listed.name == method) return;
+            names.push_back(listed.name);
+        }
+    }
+    Assets::TellAuthor(fmt::format("no component {}has a method {} that takes no argument{}",
+                                   object ? fmt::format("of {} ", Abridged(object->Path())) : "", QuoteName(method),
+                                   SuggestSpelling(method, names)));
 }
 
 }  // namespace Tessera::Core

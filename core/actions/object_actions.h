@@ -56,7 +56,7 @@ public:
     bool unique = false;
 
     void Describe(Fields& fields) override;
-    void AfterLoad() override;
+    void AfterReading() const override;
     void Apply(SceneObject& object, Ref<SceneObject>) override;
 };
 
@@ -67,7 +67,7 @@ public:
     BoolProperty enable{true};
 
     void Describe(Fields& fields) override;
-    void AfterLoad() override;
+    void AfterReading() const override;
     void Apply(SceneObject& object, Ref<SceneObject> invoker) override;
 };
 
@@ -98,7 +98,7 @@ public:
     std::string newTag;
 
     void Describe(Fields& fields) override;
-    void AfterLoad() override;
+    void AfterReading() const override;
     void Apply(SceneObject& object, Ref<SceneObject>) override { object.SetTag(newTag); }
 };
 
@@ -108,6 +108,7 @@ public:
     std::string method = "MyMethod";
 
     void Describe(Fields& fields) override;
+    void AfterReading() const override;
     void Apply(SceneObject& object, Ref<SceneObject>) override { object.SendMessage(method); }
 };
 

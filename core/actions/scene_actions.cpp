@@ -1,7 +1,7 @@
 #include "core/actions/scene_actions.h"
 
 #include "platform/base/log.h"
-#include "platform/object/json.h"
+#include "platform/base/text.h"
 
 namespace Tessera::Core {
 namespace {
@@ -13,7 +13,7 @@ std::string WhyNotOpened(const std::string& name) {
     } catch (const ContentError& error) {
         return error.what();
     }
-    return Scenes::Exists(name) ? "" : fmt::format("there is no scene {} to open", Json::QuoteName(name));
+    return Scenes::Exists(name) ? "" : fmt::format("there is no scene {} to open", QuoteName(name));
 }
 
 }  // namespace
@@ -30,7 +30,8 @@ Routine ActionLoadScene::Execute(Ref<SceneObject> invoker, ActionSpan, int) {
     if (const std::string why = WhyNotOpened(name); !why.empty()) {
         Log::Error(why, Path());
     } else {
-        const SceneLoad load = async ? Scenes::LoadAsync(name, mode, this) : Scenes::Load(name, mode, this);
+        const SceneLoad load =
+            async ? Scenes::LoadAsync(name, mode, Work::Authored) : Scenes::Load(name, mode, Work::Authored);
         co_yield load;
     }
     co_yield 0;

@@ -5,8 +5,8 @@
 #include "core/runtime/action.h"
 #include "core/variables/properties.h"
 #include "platform/base/errors.h"
+#include "platform/base/text.h"
 #include "platform/content/scenes.h"
-#include "platform/object/json.h"
 
 namespace Tessera::Core {
 
@@ -19,7 +19,7 @@ inline void RefuseLeadingOut(const StringProperty& sceneName) {
 inline void RefuseMissingScene(const StringProperty& sceneName) {
     RefuseLeadingOut(sceneName);
     if (sceneName.optionIndex == StringProperty::OPTION::Value && !Scenes::Exists(sceneName.value)) {
-        throw ContentError(fmt::format("there is no scene {} to open", Json::QuoteName(sceneName.value)));
+        throw ContentError(fmt::format("there is no scene {} to open", QuoteName(sceneName.value)));
     }
 }
 

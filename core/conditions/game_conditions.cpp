@@ -1,9 +1,9 @@
 #include "core/conditions/game_conditions.h"
 
 #include "core/saveload/save_load_manager.h"
+#include "platform/base/text.h"
 #include "platform/content/assets.h"
 #include "platform/content/scenes.h"
-#include "platform/object/json.h"
 #include "platform/scene/scene.h"
 
 namespace Tessera::Core {
@@ -21,10 +21,10 @@ bool ConditionPattern::Check() {
     return pattern[current] == Answer::True;
 }
 
-void ConditionSceneLoaded::AfterLoad() {
-    if (sceneName.empty() || !Assets::IsReading()) return;
+void ConditionSceneLoaded::AfterReading() const {
+    if (sceneName.empty()) return;
     Scenes::RefuseLeadingOut(sceneName);
-    if (!Scenes::Exists(sceneName)) Assets::TellAuthor(fmt::format("there is no scene {}", Json::QuoteName(sceneName)));
+    if (!Scenes::Exists(sceneName)) Assets::TellAuthor(fmt::format("there is no scene {}", QuoteName(sceneName)));
 }
 
 bool ConditionSceneLoaded::Check(Ref<SceneObject>) { return !sceneName.empty() && Scene::Find(sceneName); }

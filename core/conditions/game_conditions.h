@@ -33,7 +33,7 @@ public:
 
     void Describe(Fields& fields) override { fields("sceneName", sceneName); }
     /// A scene that is named and not there is never loaded, so its author is told. An empty name names none.
-    void AfterLoad() override;
+    void AfterReading() const override;
     bool Check(Ref<SceneObject>) override;
 };
 

@@ -41,6 +41,9 @@ public:
     std::vector<TranslationStrings> translationList;
 
     Language GetMainLanguage() const { return languages.empty() ? Language::Unknown : languages.front().language; }
+    bool Lists(Language language) const {
+        return std::ranges::count(languages, language, &TranslationLanguage::language) > 0;
+    }
 
     /// Where a translation is missing, it logs a warning and gives the text in the main language.
     std::string GetText(const LocString& locString, Language language);

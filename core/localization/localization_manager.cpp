@@ -19,9 +19,7 @@ const DatabaseLocalization& LocalizationManager::Database() {
 }
 
 void LocalizationManager::ChangeLanguage(Language language) {
-    if (std::ranges::count(Database().languages, language, &DatabaseLocalization::TranslationLanguage::language) == 0) {
-        return Log::Warning(fmt::format("Language {} not available", EnumText(language)));
-    }
+    if (!Database().Lists(language)) return Log::Warning(fmt::format("Language {} not available", EnumText(language)));
     currentLanguage = language;
     onChangeLanguage.Invoke();
 }

@@ -55,7 +55,7 @@ void Show(std::string_view message, Color color, Transform& target, Vector3 offs
         text->color = color;
     }
     // Refused, it would never close.
-    if (CoroutinesManager::RunOwn(CloseLater(display, duration), &target).WasRefused()) Destroy(display);
+    if (CoroutinesManager::RunOwn(CloseLater(display, duration)).WasRefused()) Destroy(display);
 }
 
 }  // namespace Tessera::Messages::FloatingMessageManager

@@ -5,7 +5,6 @@
 #include "core/messages/simple_message_manager.h"
 #include "core/services/audio_manager.h"
 #include "core/services/database_general.h"
-#include "platform/base/scope_exit.h"
 
 namespace Tessera::Messages {
 
@@ -27,15 +26,9 @@ Routine MessageAction::Speak() {
 Routine ActionSimpleMessageShow::Execute(Ref<SceneObject>, ActionSpan, int) {
     const Ref<SimpleMessageManager> display = SimpleMessageManager::Instance();
     display->ShowText(message.GetText(), color);
-    // If our display has gone with its scene, whatever a new one shows is not ours to hide. Cut short where it
-    // waits, as when this action is destroyed meanwhile, it still hides what it showed.
-    bool hidden = false;
-    const ScopeExit hide([&] {
-        if (!hidden && display) display->HideText();
-    });
     co_yield Speak();
+    // If our display has gone with its scene, whatever a new one shows is not ours to hide.
     if (display) display->HideText();
-    hidden = true;
     co_yield 0;
 }
 

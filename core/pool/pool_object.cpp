@@ -18,11 +18,7 @@ void PoolObject::AfterLoad() {
     }
 }
 
-void PoolObject::Enabled() {
-    timer = Start(SwitchOffLater());
-    // Refused, its time is over at once: left on, it would never go back to the pool.
-    if (timer.WasRefused()) Owner().SetActive(false);
-}
+void PoolObject::Enabled() { timer = StartOwn(SwitchOffLater()); }
 
 Routine PoolObject::SwitchOffLater() {
     co_yield WaitSeconds{duration};

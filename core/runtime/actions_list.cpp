@@ -8,7 +8,7 @@ namespace Tessera::Core {
 
 RoutineHandle IActionsList::Execute(Ref<SceneObject> target, Completion callback, Parameters parameters) {
     RoutineHandle run =
-        CoroutinesManager::Run(ExecuteCoroutine(target, callback, {parameters.begin(), parameters.end()}), this);
+        CoroutinesManager::RunAuthored(ExecuteCoroutine(target, callback, {parameters.begin(), parameters.end()}));
     // Refused, it has finished before its first action, as a cancelled list does.
     if (run.WasRefused()) callback();
     return run;
@@ -23,15 +23,13 @@ Routine IActionsList::ExecuteCoroutine(Ref<SceneObject> target, Completion callb
         const ScopeExit finish([this] {
             if (--runners == 0) executingIndex = -1;
         });
-        for (int i = 0; i < Count() && cancelExecution == cancelledBefore;) {
+        // The place of the action that this run performs is its routine's mark, which tells who asks; it is kept per
+        // run, since a list may run twice at once.
+        int& i = co_await Routine::Place{};
+        for (i = 0; i < Count() && cancelExecution == cancelledBefore;) {
             action = actions[i].Get();
-            bool done = !action;
-            if (action) {
-                executingIndex = i;
-                const auto asking = AskingFor(action);
-                done = action->InstantExecute(target, actions, i, parameters);
-            }
-            if (done) {
+            if (action) executingIndex = i;
+            if (!action || action->InstantExecute(target, actions, i, parameters)) {
                 ++i;
                 continue;
             }
@@ -40,9 +38,14 @@ Routine IActionsList::ExecuteCoroutine(Ref<SceneObject> target, Completion callb
             i = IndexAfterJump(i, result.number.value_or(0));
         }
     } catch (...) {
-        LogCaughtError(action);
+        LogCaughtError(Scheduler::Current().WhoAsks());
     }
     callback();
+}
+
+const Object& IActionsList::Asking(int place) const {
+    if (const IAction* action = place >= 0 && place < Count() ? actions[place].Get() : nullptr) return *action;
+    return *this;
 }
 
 int IActionsList::IndexAfterJump(int index, int jump) const {

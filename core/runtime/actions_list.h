@@ -47,6 +47,8 @@ public:
     int ExecutingIndex() const { return executingIndex; }
 
     void Describe(Fields& fields) override { fields.Short("actions", actions); }
+    /// The action that a runner performs at that place.
+    const Object& Asking(int place) const override;
     void DescribeMethods(Methods& methods) override;
 
 private:

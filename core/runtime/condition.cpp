@@ -5,7 +5,6 @@ namespace Tessera::Core {
 bool IConditionsList::Check(Ref<SceneObject> invoker, Parameters parameters) {
     for (std::size_t i = 0; i < conditions.size(); ++i) {
         if (!conditions[i]) continue;
-        const auto asking = AskingFor(conditions[i].Get());
         if (!conditions[i]->Check(invoker, parameters)) return false;
     }
     return true;

@@ -108,7 +108,7 @@ bool SaveLoadManager::WriteProfile(int profile, const Cache& records) {
 
 void SaveLoadManager::Load(int profile, Listener<> callback) {
     // Refused, it has ended before it began, and whoever waits for it must hear so.
-    if (Start(LoadRoutine(profile, callback)).WasRefused()) Guarded(this, callback);
+    if (StartOwn(LoadRoutine(profile, callback)).WasRefused()) Guarded(this, callback);
 }
 
 bool SaveLoadManager::LoadLast(Listener<> callback) {

@@ -5,6 +5,7 @@
 #include "core/saveload/data_provider.h"
 #include "core/services/database_general.h"
 #include "platform/base/log.h"
+#include "platform/base/text.h"
 #include "platform/object/json.h"
 
 namespace Tessera::Core {
@@ -18,7 +19,10 @@ SaveData SaveStore::Read(std::string_view key, SaveDataType type) {
         data.SetOrigin(std::string(key));
         return data;
     } catch (const Error& error) {
-        Log::Error(fmt::format("The save record {} cannot be read: {}", Json::QuoteName(key), error.what()));
+        Log::Error(fmt::format("The save record {} cannot be read: {}", QuoteName(key), error.what()));
+        return {};
+    } catch (const std::bad_alloc&) {
+        Log::Error(fmt::format("The save record {} cannot be read: there is not enough memory", QuoteName(key)));
         return {};
     }
 }
@@ -26,8 +30,8 @@ SaveData SaveStore::Read(std::string_view key, SaveDataType type) {
 bool SaveStore::Batch::Commit() const {
     const Ref<IDataProvider> provider = DatabaseGeneral::Load()->GetDataProvider();
     if (!provider) {
-        Log::Error(fmt::format("Nothing can be saved without a data provider, and \"{}\" is missing",
-                               DatabaseGeneral::PROVIDER_PATH));
+        Log::Error(fmt::format("Nothing can be saved without a data provider, and {} is missing",
+                               QuoteName(DatabaseGeneral::PROVIDER_PATH)));
         return false;
     }
     const auto apply = [&](const std::vector<Change>& list) {

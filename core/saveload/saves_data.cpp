@@ -7,6 +7,7 @@
 #include "platform/base/date_time.h"
 #include "platform/base/format.h"
 #include "platform/base/log.h"
+#include "platform/base/text.h"
 
 namespace Tessera::Core {
 namespace {
@@ -31,7 +32,8 @@ void SavesData::Read() {
     for (std::size_t i = 0; i < stored.keys.size(); ++i) {
         const int profile = stored.keys[i];
         const auto tell = [&](std::string_view what) {
-            Log::Error(fmt::format("The save record \"{}\" lists the profile {} {}", STORE_KEYFMT, profile, what));
+            Log::Error(
+                fmt::format("The save record {} lists the profile {} {}", QuoteName(STORE_KEYFMT), profile, what));
         };
         if (profile < 0) {
             tell("which cannot be; it is left out");

@@ -3,7 +3,8 @@
 #include <fmt/format.h>
 
 #include "platform/base/log.h"
-#include "platform/object/json.h"
+#include "platform/base/text.h"
+#include "platform/scene/instantiate.h"
 
 namespace Tessera::Core {
 
@@ -24,20 +25,31 @@ Routine ScenesData::OnLoad(ScenesData saved, std::string key) {
     if (saved.mainScene.empty()) co_return;
 
     ScenesData opened;
+    std::vector<std::string> refused;
     for (std::size_t i = 0; i <= saved.additiveScenes.size(); ++i) {
         const LoadSceneMode mode = i == 0 ? LoadSceneMode::Single : LoadSceneMode::Additive;
         const std::string& name = i == 0 ? saved.mainScene : saved.additiveScenes[i - 1];
         if (Scenes::Exists(name)) {
-            const SceneLoad load = Scenes::Load(name, mode);
+            // A saved game is held to what an action may open, or a store could make every launch run out of memory.
+            const SceneLoad load = i == 0 ? Scenes::Load(name, mode, Work::Own) : Scenes::LoadHeld(name);
             co_yield load;
             if (!load.Failed()) {
                 opened.Add(name, mode);
                 continue;
             }
+            if (load.WasRefused()) {
+                refused.push_back(name);
+                continue;
+            }
         }
-        Log::Error(fmt::format("The scene {} of the save record {} cannot be opened", Json::QuoteName(name),
-                               Json::QuoteName(key)));
+        Log::Error(fmt::format("The scene {} of the save record {} cannot be opened", QuoteName(name), QuoteName(key)));
         if (mode == LoadSceneMode::Single) co_return;
+    }
+    if (!refused.empty()) {
+        Log::Error(
+            fmt::format("The save record {} names {} scene(s), from {} on, that are not opened: that would make "
+                        "more than {} objects and components alive at once",
+                        QuoteName(key), refused.size(), QuoteName(refused.front()), MOST_ALIVE));
     }
     *this = std::move(opened);
 }

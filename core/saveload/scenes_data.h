@@ -20,7 +20,8 @@ struct ScenesData {
     void ResetData();
 
     /// Opens the scenes of `saved`, one a frame. One that cannot be opened is logged, with the record's `key`, and left
-    /// out; if that is the main scene, the open scenes stay.
+    /// out; if that is the main scene, the open scenes stay. The additive ones are held to the bound on what is alive
+    /// as an action's are, and those past it are left out, told in one line.
     Routine OnLoad(ScenesData saved, std::string key);
 
     void Describe(Fields& fields);

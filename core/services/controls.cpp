@@ -22,7 +22,7 @@ void ButtonActions::OnPointerClick(const PointerEvent& event) {
 
 void ButtonActions::OnSubmit() {
     Press();
-    if (IsInteractable()) Start(LookPressedBriefly());
+    if (IsInteractable()) StartOwn(LookPressedBriefly());
 }
 
 Routine ButtonActions::LookPressedBriefly() {

@@ -60,7 +60,7 @@ private:
             AppendCharacter(digits, currentCharacter);
         }
         const std::optional<float> parsed = ParseFloat(digits);
-        if (!parsed) throw FormatError(fmt::format("{} is not a number", Json::QuoteName(digits)));
+        if (!parsed) throw FormatError(fmt::format("{} is not a number", QuoteName(digits)));
         number = *parsed;
         currentToken = Token::Number;
     }

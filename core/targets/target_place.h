@@ -43,6 +43,7 @@ struct TargetPosition : TargetPlace {
     void Describe(Fields& fields);
     void AfterReading() const {
         if (target == Target::LocalVariable) TellOfUndefined(Variable::VarType::LocalVariable);
+        if (target == Target::GlobalVariable) TellOfUndefined(Variable::VarType::GlobalVariable);
         if (target == Target::ListVariable) TellOfUndefined(Variable::VarType::ListVariable);
     }
 
@@ -77,6 +78,7 @@ struct TargetDirection : TargetPlace {
     void Describe(Fields& fields);
     void AfterReading() const {
         if (target == Target::LocalVariable) TellOfUndefined(Variable::VarType::LocalVariable);
+        if (target == Target::GlobalVariable) TellOfUndefined(Variable::VarType::GlobalVariable);
         if (target == Target::ListVariable) TellOfUndefined(Variable::VarType::ListVariable);
     }
 

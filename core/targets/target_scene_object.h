@@ -19,6 +19,8 @@ struct TargetSceneObject : VariableReferences {
     ChangeEvent eventChangeVariable;
 
     Ref<SceneObject> GetSceneObject(Ref<SceneObject> invoker) const;
+    /// The object that it always names, when the file gives one; else null.
+    Ref<SceneObject> FixedObject() const { return target == Target::SceneObject ? sceneObject : nullptr; }
     Ref<Transform> GetTransform(Ref<SceneObject> invoker) const;
 
     template <class T>

@@ -12,6 +12,7 @@
 #include "platform/base/text.h"
 #include "platform/content/assets.h"
 #include "platform/object/json.h"
+#include "platform/scene/scheduler.h"
 
 namespace Tessera::Variables {
 namespace {
@@ -40,7 +41,7 @@ std::vector<std::string_view> LocalNames(SceneObject& object, Inactive inactive)
 }
 
 std::string NoLocal(std::string_view name, SceneObject& object, Inactive inactive) {
-    return fmt::format("there is no local variable {} on {}{}", Json::QuoteName(name), Abridged(object.Path()),
+    return fmt::format("there is no local variable {} on {}{}", QuoteName(name), Abridged(object.Path()),
                        SuggestSpelling(name, LocalNames(object, inactive)));
 }
 
@@ -89,7 +90,7 @@ VariablePtr HelperLocalVariable::Find(Ref<SceneObject> object) const {
     if (NamesFixedObject() && !LocalVariablesUtilities::GetSingle(object, first, IN_CHILDREN)) return variable;
     std::string message = NoLocal(name, *object, Inactive::Skip);
     message[0] = char(std::toupper(static_cast<unsigned char>(message[0])));
-    const Ref<const Object> asker = Asker();
+    const Object* asker = Scheduler::Current().WhoAsks();
     Log::Warning(message, asker ? asker->Path() : object->Path());
     return variable;
 }
@@ -140,7 +141,7 @@ Ref<ListVariables> HelperListVariable::GetListVariables(Ref<SceneObject> invoker
                                     : targetType == Target::Camera ? HookCamera::HookedObject()
                                                                    : invoker;
     if (object) {
-        const Ref<const Object> asker = Asker();
+        const Object* asker = Scheduler::Current().WhoAsks();
         Log::Warning(fmt::format("There is no list of variables on {}", Abridged(object->Path())),
                      asker ? asker->Path() : object->Path());
     }
@@ -215,7 +216,7 @@ void HelperGetListVariable::Describe(Fields& fields) {
 }
 
 void TellOfUndefinedGlobal(std::string_view name) {
-    if (name.empty() || !Assets::IsReading()) return;
+    if (name.empty()) return;
     std::vector<std::string_view> names;
     if (const Ref<GlobalVariables> globals = DatabaseVariables::Load()->variables) {
         for (const Ref<SOVariable>& definition : globals->references) {
@@ -224,14 +225,13 @@ void TellOfUndefinedGlobal(std::string_view name) {
             names.push_back(definition->variable.name);
         }
     }
-    Assets::TellAuthor(
-        fmt::format("there is no global variable {}{}", Json::QuoteName(name), SuggestSpelling(name, names)));
+    Assets::TellAuthor(fmt::format("there is no global variable {}{}", QuoteName(name), SuggestSpelling(name, names)));
 }
 
 void VariableReferences::TellOfUndefined(std::optional<Variable::VarType> kind) const {
     if (!kind) return;
     switch (*kind) {
-        case Variable::VarType::GlobalVariable: return;  // `AfterLoad` has told of it.
+        case Variable::VarType::GlobalVariable: return TellOfUndefinedGlobal(global.name);
         case Variable::VarType::LocalVariable: return local.AfterReading();
         case Variable::VarType::ListVariable: return list.AfterReading();
     }

@@ -143,7 +143,7 @@ private:
     ListVariables& RequireList(Ref<SceneObject> invoker) const;
 };
 
-/// For a record's `AfterLoad`: a global variable that is named and not defined in the variables database reads as
+/// For a record's `AfterReading`: a global variable that is named and not defined in the variables database reads as
 /// absent and takes no writes, so its author is told. An empty name chooses none.
 void TellOfUndefinedGlobal(std::string_view name);
 

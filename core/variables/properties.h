@@ -12,10 +12,8 @@ struct PropertySource : VariableReferences {
 
     OPTION optionIndex = OPTION::Value;
 
-    void AfterLoad() const {
-        if (optionIndex == OPTION::UseGlobalVariable) TellOfUndefinedGlobal(global.name);
-    }
     void AfterReading() const {
+        if (optionIndex == OPTION::UseGlobalVariable) TellOfUndefined(Variable::VarType::GlobalVariable);
         if (optionIndex == OPTION::UseLocalVariable) TellOfUndefined(Variable::VarType::LocalVariable);
         if (optionIndex == OPTION::UseListVariable) TellOfUndefined(Variable::VarType::ListVariable);
     }

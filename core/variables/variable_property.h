@@ -42,9 +42,6 @@ struct VariableProperty : VariableReferences {
     std::string ToString() const;
 
     void Describe(Fields& fields);
-    void AfterLoad() const {
-        if (variableType == GetVarType::GlobalVariable) TellOfUndefinedGlobal(global.name);
-    }
     void AfterReading() const { TellOfUndefined(variableType); }
 
 private:
@@ -62,7 +59,7 @@ struct VariableGlobalProperty {
     std::string ToString() const { return globalVariable.ToString(); }
 
     void Describe(Fields& fields) { fields.Short("globalVariable", globalVariable); }
-    void AfterLoad() const { TellOfUndefinedGlobal(globalVariable.name); }
+    void AfterReading() const { TellOfUndefinedGlobal(globalVariable.name); }
 };
 
 }  // namespace Tessera::Variables

@@ -1,7 +1,7 @@
 #include "core/variables/variable_table.h"
 
 #include "platform/base/log.h"
-#include "platform/object/json.h"
+#include "platform/base/text.h"
 
 namespace Tessera::Variables {
 namespace {
@@ -50,7 +50,7 @@ DatabaseVariables::Container VariableTable::Save() const {
 bool VariableTable::SavedTypeFits(const Variable& saved, Variable::DataType wanted, std::string_view record) {
     if (saved.type == wanted) return true;
     Log::Warning(fmt::format("The save record {} holds {} for {} where {} is wanted, and it keeps its value",
-                             Json::QuoteName(record), KindOf(saved.type), Json::QuoteName(saved.name), KindOf(wanted)));
+                             QuoteName(record), KindOf(saved.type), QuoteName(saved.name), KindOf(wanted)));
     return false;
 }
 

@@ -22,7 +22,7 @@ Routine RunThenCall(Routine routine, std::function<void()> onFinish) {
 
 }  // namespace
 
-void GameManager::Enabled() { Start(ApacheFly()); }
+void GameManager::Enabled() { StartOwn(ApacheFly()); }
 
 Routine GameManager::ApacheFly() {
     co_yield WaitSeconds{TAKE_OFF_AFTER};
@@ -34,13 +34,13 @@ void GameManager::FirstFrame() {
     const Ref<ObjectPools> poolService = ObjectPools::Instance();
     Pools = poolService ? ToolsEx::GetValue<std::shared_ptr<PoolTable>>(*poolService, "_poolTable") : nullptr;
     Player();
-    Start(Preload());
+    StartOwn(Preload());
 }
 
 Routine GameManager::Preload() {
     constexpr std::string_view HOME = "Home", HOME_PART = "HomeAdditive";
     co_yield NextFrame{};
-    co_yield Scenes::LoadAsync(HOME_PART, LoadSceneMode::Additive);
+    co_yield Scenes::LoadAsync(HOME_PART, LoadSceneMode::Additive, Work::Own);
     if (Scene::Find(HOME_PART) && Scene::Find(HOME)) Scenes::Merge(*Scene::Find(HOME_PART), *Scene::Find(HOME));
     if (settings && HudMarkers::Instance()) HudMarkers::Instance()->Apply(settings->HNConfig);
 }
@@ -109,7 +109,7 @@ void GameManager::Wait(float seconds, std::function<void()> callBack) {
 }
 
 RoutineHandle GameManager::RunThen(Routine routine, std::function<void()> onFinish) {
-    RoutineHandle run = Start(RunThenCall(std::move(routine), onFinish));
+    RoutineHandle run = StartOwn(RunThenCall(std::move(routine), onFinish));
     if (run.WasRefused() && onFinish) onFinish();
     return run;
 }

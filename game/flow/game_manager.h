@@ -128,6 +128,8 @@ private:
 
     Routine ApacheFly();
     Routine Preload();
+    /// Until every slot's weapon is in its hands, so that a level comes into view armed.
+    Routine Arming();
 
     void MakeShooterParent();
     void Arm(Ref<AircraftShooter> slotShooter, Ref<Weapon> weapon);
@@ -139,6 +141,8 @@ private:
 
     Ref<GameSettings> settings;
     std::vector<Ref<AircraftShooter>> shooters;
+    /// The slots' weapon changes.
+    std::vector<RoutineHandle> arming;
     Ref<AircraftShooter> selected;
     Ref<PlayerShooter> player;
     /// When the player's own shooter was first seen reloading.

@@ -3,6 +3,7 @@
 #include "game/flow/game_manager.h"
 #include "platform/scene/instantiate.h"
 #include "platform/scene/transform.h"
+#include "platform/services/scene_collections.h"
 
 namespace Gunship {
 namespace {
@@ -21,11 +22,11 @@ void SetCanFire(bool canFire) {
 
 /// A shooter's routines run on the shooter, so that they stop with it when the loadout changes.
 Routine ChangeWeaponOf(Ref<CharacterShooter> shooter, Ref<Weapon> weapon) {
-    co_yield shooter->Start(shooter->ChangeWeapon(weapon, {}));
+    co_yield shooter->StartOwn(shooter->ChangeWeapon(weapon, {}));
 }
 
 RoutineHandle StartReload(Ref<CharacterShooter> shooter) {
-    return shooter ? shooter->Start(shooter->Reload()) : RoutineHandle();
+    return shooter ? shooter->StartOwn(shooter->Reload()) : RoutineHandle();
 }
 
 }  // namespace
@@ -63,6 +64,8 @@ void GameManager::InstallLoadout(Loadout loadout) {
         shooters.push_back(shooter);
     }
     if (!shooters.empty()) selected = shooters.front();
+    arming.clear();
+    SceneCollections::HoldCover(StartOwn(Arming()));
     onInstallLoadout.Invoke(loadout);
 }
 
@@ -78,9 +81,16 @@ void GameManager::Arm(Ref<AircraftShooter> slotShooter, Ref<Weapon> weapon) {
     slotShooter->ResetData();
     // An ammunition needs an entry, even an empty one, before it can be reloaded.
     if (weapon->defaultAmmo) slotShooter->AddAmmoToStorage(weapon->defaultAmmo->ammoID, 0);
-    RunThen(ChangeWeaponOf(slotShooter, weapon), [slotShooter] {
+    arming.push_back(RunThen(ChangeWeaponOf(slotShooter, weapon), [slotShooter] {
         if (slotShooter && slotShooter->AutoReload()) StartReload(slotShooter);
-    });
+    }));
+}
+
+Routine GameManager::Arming() {
+    co_yield WaitSeconds{ARM_AFTER};
+    // The slots' steps are due at the same moment, and have begun by the next frame.
+    co_yield NextFrame{};
+    while (std::ranges::any_of(arming, &RoutineHandle::IsRunning)) co_yield NextFrame{};
 }
 
 void GameManager::UninstallLoadout() {

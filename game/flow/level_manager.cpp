@@ -4,6 +4,7 @@
 
 #include "platform/base/errors.h"
 #include "platform/base/log.h"
+#include "platform/base/text.h"
 #include "platform/content/scenes.h"
 #include "platform/device/preferences.h"
 #include "platform/object/methods.h"
@@ -22,8 +23,8 @@ int LevelManager::GetCurrentLevelIndex() const {
     const int stored = Preferences::GetInt(PROGRESS_KEY);
     if (stored >= 0) return stored;
     if (std::exchange(toldIndex, stored) != stored) {
-        Log::Warning(
-            fmt::format("The preference \"{}\" holds {}, which is no level, and reads as 0", PROGRESS_KEY, stored));
+        Log::Warning(fmt::format("The preference {} holds {}, which is no level, and reads as 0",
+                                 QuoteName(PROGRESS_KEY), stored));
     }
     return 0;
 }
@@ -50,7 +51,7 @@ void LevelManager::PassCurrentLevel() {
 
 Routine LevelManager::PreloadLevel() {
     co_yield NextFrame{};
-    Scenes::LoadAsync(GetCurrentLevel().levelSceneName, LoadSceneMode::Additive);
+    Scenes::LoadAsync(GetCurrentLevel().levelSceneName, LoadSceneMode::Additive, Work::Own);
     Log::Info("level已经预加载");
 }
 

@@ -35,7 +35,7 @@ void GameMotorReplace::Enabled() {
 }
 
 void LoadAdditiveScenePart::Enabled() {
-    if (!Scene::Find(sceneString)) Scenes::LoadAsync(sceneString, LoadSceneMode::Additive);
+    if (!Scene::Find(sceneString)) Scenes::LoadAsync(sceneString, LoadSceneMode::Additive, Work::Own);
 }
 
 void LoadAdditiveScenePart::Describe(Fields& fields) { fields("sceneString", sceneString); }

@@ -125,7 +125,7 @@ void FightCanvas::SetAdsUISlot(int index, bool active) { SetShown(Slot(index).Ad
 void FightCanvas::OnSelectWeapon(int index, Ref<Weapon> equipment) {
     // The last selection outlives its HUD, and this one may have fewer slots.
     if (std::size_t(Game().CurrentWeapon) < weaponSlots.size()) SetDeselectUISlot(Game().CurrentWeapon);
-    Game().Start(SwitchWeapon(index, equipment));
+    Game().StartOwn(SwitchWeapon(index, equipment));
     SetSelectUISlot(index);
     Game().CurrentWeapon = index;
 }
@@ -133,7 +133,7 @@ void FightCanvas::OnSelectWeapon(int index, Ref<Weapon> equipment) {
 Routine FightCanvas::SwitchWeapon(int index, Ref<Weapon> equipment) {
     co_yield Game().SwitchShooter(index, equipment);
     const Ref<CharacterShooter> shooter = Game().Shooter();
-    if (shooter && Game().AmmoIsEmpty(index)) co_yield shooter->Start(shooter->Reload());
+    if (shooter && Game().AmmoIsEmpty(index)) co_yield shooter->StartOwn(shooter->Reload());
 }
 
 void FightCanvas::OnDisabledWeapon(int index) {

@@ -72,7 +72,7 @@ void PauseCanvas::FirstFrame() {
     BaseCanvas::FirstFrame();
     OnClick(backhomeBtn, [this] {
         GameManager::Instance()->BackToTitle();
-        Start(HideOnceCovered());
+        StartOwn(HideOnceCovered());
     });
     OnClick(closeBtn, [] { GameManager::Instance()->ToggleGame(); });
     CallAfter(PAUSE_SCREEN_HIDES_AFTER, [this] { Hide(false); });

@@ -98,7 +98,7 @@ void Behavior::Disabled() {
     // It may be one of our own tasks that switched us off, and that gets to do the rest of its instant actions.
     for (auto& [id, entry] : states) {
         const Ref<Actions> copy = std::exchange(entry.actions, {});
-        if (copy && CoroutinesManager::RunOwn(DismissAtEndOfFrame(copy, this), this).WasRefused()) Dismiss(copy);
+        if (copy && CoroutinesManager::RunOwn(DismissAtEndOfFrame(copy, this)).WasRefused()) Dismiss(copy);
     }
     ResetState();
 }

@@ -38,7 +38,7 @@ bool Ammo::ClipRequirements(CharacterShooter& shooter, bool subtract) const {
         return true;
     }
     if (autoReload && shooter.GetAmmoInStorage(ammoID) > 0) {
-        shooter.Start(shooter.Reload());
+        shooter.StartOwn(shooter.Reload());
     } else {
         shooter.PlayAudio(audioEmpty);
     }

@@ -55,7 +55,7 @@ void Ammo::ShootGeneric(CharacterShooter& shooter, float deviation, ShotType sho
     Spawn(templateMuzzleFlash, muzzle.Position(), muzzle.Rotation());
 
     if (delay < LEAST_DELAY) return ShootSelection(shooter, deviation, shotType);
-    CoroutinesManager::Run(ShootSelectionDelayed(shooter, deviation, shotType), &shooter);
+    CoroutinesManager::RunAuthored(ShootSelectionDelayed(shooter, deviation, shotType));
 }
 
 Routine Ammo::ShootSelectionDelayed(Ref<CharacterShooter> shooter, float deviation, ShotType shotType) {

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "platform/base/errors.h"
-#include "platform/object/json.h"
+#include "platform/base/text.h"
 
 namespace Tessera {
 namespace {
@@ -20,9 +20,8 @@ void RefuseRepeats(const std::vector<Ref<T>>& assets, const StatsDefinition& (*d
         if (!asset) continue;
         const std::string_view name = definition(*asset).uniqueName, id = asset->uniqueID;
         if (!names.insert(name).second)
-            problems.push_back(fmt::format("the unique name {} is repeated", Json::QuoteName(name)));
-        if (!ids.insert(id).second)
-            problems.push_back(fmt::format("the unique id {} is repeated", Json::QuoteName(id)));
+            problems.push_back(fmt::format("the unique name {} is repeated", QuoteName(name)));
+        if (!ids.insert(id).second) problems.push_back(fmt::format("the unique id {} is repeated", QuoteName(id)));
     }
     if (!problems.empty()) throw ContentError(fmt::format("{}", fmt::join(problems, "; ")));
 }
@@ -65,7 +64,7 @@ Ref<StatusEffectAsset> DatabaseStats::GetStatusEffect(std::string_view uniqueID)
     return {};
 }
 
-void DatabaseStats::AfterLoad() {
+void DatabaseStats::AfterReading() const {
     std::vector<std::string_view> stats, attributes;
     for (const Ref<StatAsset>& stat : GetStatAssets()) {
         if (stat) stats.push_back(stat->stat.uniqueName);

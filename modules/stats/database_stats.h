@@ -50,7 +50,7 @@ public:
 
     void Describe(Fields& fields) override;
     /// Its own formulas are told of here, once all that they may read has been read.
-    void AfterLoad() override;
+    void AfterReading() const override;
 };
 
 }  // namespace Tessera

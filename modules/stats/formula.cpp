@@ -1,6 +1,7 @@
 #include "modules/stats/formula.h"
 
 #include "core/services/expression.h"
+#include "core/variables/helper_variables.h"
 #include "modules/stats/database_stats.h"
 #include "modules/stats/formula_clauses.h"
 #include "platform/base/text.h"
@@ -50,29 +51,44 @@ std::string Formula::ParseFormula(std::string text, const FormulaData& data) {
     return text;
 }
 
+namespace {
+
+/// Each name that `text` reads through `opening`, "stat[" say, unless clauses make it.
+template <class Visit>
+void ForEachName(std::string_view text, std::string_view opening, Visit visit) {
+    for (std::size_t start = text.find(opening); start != text.npos; start = text.find(opening, start + 1)) {
+        const std::size_t first = start + opening.size(), end = text.find(']', first);
+        if (end == text.npos) return;
+        const std::string_view name = text.substr(first, end - first);
+        if (!name.empty() && name.find_first_of("[( \t") == name.npos) visit(name);
+    }
+}
+
+void TellOfUndefinedGlobals(std::string_view text) { ForEachName(text, "global[", Variables::TellOfUndefinedGlobal); }
+
+}  // namespace
+
 void Formula::TellOfUndefinedNames(std::string_view text, std::span<const std::string_view> stats,
                                    std::span<const std::string_view> attributes) {
     const std::pair<std::string_view, std::span<const std::string_view>> readers[] = {
         {"stat[", stats}, {"stat:other[", stats}, {"attr[", attributes}, {"attr:other[", attributes}};
     for (const auto& [opening, known] : readers) {
-        for (std::size_t start = text.find(opening); start != text.npos; start = text.find(opening, start + 1)) {
-            const std::size_t first = start + opening.size(), end = text.find(']', first);
-            if (end == text.npos) break;
-            const std::string_view name = text.substr(first, end - first);
-            if (name.empty() || name.find_first_of("[( \t") != name.npos || std::ranges::count(known, name) > 0)
-                continue;
+        ForEachName(text, opening, [&, opening = opening, known = known](std::string_view name) {
+            if (std::ranges::count(known, name) > 0) return;
             Assets::TellAuthor(fmt::format("the formula reads the {} {}, which no definition has{}",
-                                           opening.starts_with("stat") ? "stat" : "attribute", Json::QuoteName(name),
+                                           opening.starts_with("stat") ? "stat" : "attribute", QuoteName(name),
                                            SuggestSpelling(name, known)));
-        }
+        });
     }
+    TellOfUndefinedGlobals(text);
 }
 
-void Formula::AfterLoad() const {
-    if (!Assets::IsReading() || formula.find('[') == formula.npos) return;
-    // The stats' own file tells of its formulas itself, once all of them have been read.
+void Formula::AfterReading() const {
+    if (formula.find('[') == formula.npos) return;
+    // The stats' own file tells of its formulas itself. Elsewhere the database is read by now if the file names it.
     const std::string path = fmt::format("{}/{}", IDatabase::DATABASE_RESOURCE_PATH, TypeOf<DatabaseStats>().name);
-    if (Assets::IsBeingRead(path) || (!Assets::IsLoaded(path) && !Assets::IsReadingAScene())) return;
+    if (Assets::IsBeingRead(path)) return;
+    if (!Assets::IsLoaded(path) && !Assets::IsReadingAScene()) return TellOfUndefinedGlobals(formula);
     const auto database = DatabaseStats::Load();
     std::vector<std::string_view> stats, attributes;
     for (const Ref<StatAsset>& stat : database->GetStatAssets()) {

@@ -52,13 +52,13 @@ struct Formula {
 
     /// `text` with every clause replaced.
     static std::string ParseFormula(std::string text, const FormulaData& data);
-    /// Tells the author of each stat or attribute that `text` names and that is not among those given. A name that
-    /// clauses make is only known when the formula is worked out.
+    /// Tells the author of each stat or attribute that `text` names and that is not among those given, and of each
+    /// global variable that no definition has. A name that clauses make is only known when the formula is worked out.
     static void TellOfUndefinedNames(std::string_view text, std::span<const std::string_view> stats,
                                      std::span<const std::string_view> attributes);
 
     void Describe(Fields& fields);
-    void AfterLoad() const;
+    void AfterReading() const;
 };
 
 /// A formula that stats, actions and conditions can share.

@@ -40,7 +40,7 @@ int WholeNumber(const Data& data, std::string_view text) {
 
 std::pair<int, int> WholeNumbers(const Data& data, std::string_view text) {
     const std::size_t comma = text.find(',');
-    if (comma == text.npos) throw FormatError(fmt::format("Expected two arguments, but got {}", Json::QuoteName(text)));
+    if (comma == text.npos) throw FormatError(fmt::format("Expected two arguments, but got {}", QuoteName(text)));
     return {WholeNumber(data, text.substr(0, comma)), WholeNumber(data, text.substr(comma + 1))};
 }
 
@@ -57,25 +57,36 @@ float ReadLocal(Stats& side, Ref<Stats>, std::string_view name) {
     return VariablesManager::GetLocal(side.Owner(), name, /*inChildren=*/true).ToFloat();
 }
 
-template <Reader read>
+/// What a clause reads, and what its messages call it.
+struct Name {
+    Reader read;
+    std::string_view what;
+};
+
+constexpr Name STAT{ReadStat, "the stat"}, ATTRIBUTE{ReadAttr, "the attribute"}, LOCAL{ReadLocal, "the local variable"};
+
+template <const Name& kind>
 std::string OfOrigin(const Data& data, std::string_view name) {
-    if (!data.origin)
-        throw MissingReference(fmt::format("A formula reads {}, but has no Stats of its own", Json::QuoteName(name)));
-    return ToPlainText(read(*data.origin, data.target, Rewritten(data, name)));
+    if (!data.origin) {
+        throw MissingReference(
+            fmt::format("A formula reads {} {}, but has no Stats of its own", kind.what, QuoteName(name)));
+    }
+    return ToPlainText(kind.read(*data.origin, data.target, Rewritten(data, name)));
 }
 
-template <Reader read>
+template <const Name& kind>
 std::string OfTarget(const Data& data, std::string_view name) {
-    if (!data.target)
+    if (!data.target) {
         throw MissingReference(
-            fmt::format("A formula reads {} of the other side, but has none", Json::QuoteName(name)));
-    return ToPlainText(read(*data.target, data.origin, Rewritten(data, name)));
+            fmt::format("A formula reads {} {} of the other side, but has none", kind.what, QuoteName(name)));
+    }
+    return ToPlainText(kind.read(*data.target, data.origin, Rewritten(data, name)));
 }
 
 std::string Global(const Data& data, std::string_view inside) {
     const std::string name = Rewritten(data, inside);
     if (!VariablesManager::ExistsGlobal(name))
-        throw NotFound(fmt::format("There is no global variable {}", Json::QuoteName(name)));
+        throw NotFound(fmt::format("There is no global variable {}", QuoteName(name)));
     return ToPlainText(VariablesManager::GetGlobal(name).As<float>());
 }
 
@@ -123,12 +134,12 @@ std::string TableTier(const Data& data, std::string_view argument) {
 // The order decides which clause may stand inside which, and in what order the dice fall.
 constexpr Formula::Operation KINDS[] = {
     {{"this[", "value"}, BaseValue},
-    {{"stat["}, OfOrigin<ReadStat>},
-    {{"attr["}, OfOrigin<ReadAttr>},
-    {{"stat:other["}, OfTarget<ReadStat>},
-    {{"attr:other["}, OfTarget<ReadAttr>},
-    {{"local["}, OfOrigin<ReadLocal>},
-    {{"local:other["}, OfTarget<ReadLocal>},
+    {{"stat["}, OfOrigin<STAT>},
+    {{"attr["}, OfOrigin<ATTRIBUTE>},
+    {{"stat:other["}, OfTarget<STAT>},
+    {{"attr:other["}, OfTarget<ATTRIBUTE>},
+    {{"local["}, OfOrigin<LOCAL>},
+    {{"local:other["}, OfTarget<LOCAL>},
     {{"global["}, Global},
     {{"rand("}, Rand},
     {{"dice("}, Dice},

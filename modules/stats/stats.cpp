@@ -4,7 +4,7 @@
 #include "core/saveload/save_load_manager.h"
 #include "modules/stats/database_stats.h"
 #include "platform/base/log.h"
-#include "platform/object/json.h"
+#include "platform/base/text.h"
 
 namespace Tessera {
 namespace {
@@ -14,7 +14,7 @@ Record& FindByName(const OrderedMap<std::string, std::string>& ids, OrderedMap<s
                    std::string_view kind, std::string_view name) {
     const std::string* id = ids.Find(name);
     if (Record* record = id ? records.Find(*id) : nullptr) return *record;
-    throw NotFound(fmt::format("There is no {} {}", kind, Json::QuoteName(name)));
+    throw NotFound(fmt::format("There is no {} {}", kind, QuoteName(name)));
 }
 
 }  // namespace

@@ -2,14 +2,14 @@
 
 #include "modules/stats/database_stats.h"
 #include "platform/base/log.h"
-#include "platform/object/json.h"
+#include "platform/base/text.h"
 #include "platform/scene/game_time.h"
 
 namespace Tessera {
 namespace {
 
 void WarnOfUnknown(const Stats& stats, std::string_view kind, std::string_view id) {
-    Log::Warning(fmt::format("The saved {} {} is no longer defined, and is left out", kind, Json::QuoteName(id)),
+    Log::Warning(fmt::format("The saved {} {} is no longer defined, and is left out", kind, QuoteName(id)),
                  stats.Path());
 }
 

@@ -2,7 +2,7 @@
 #include "modules/stats/stats.h"
 #include "platform/base/log.h"
 #include "platform/base/scope_exit.h"
-#include "platform/object/json.h"
+#include "platform/base/text.h"
 
 namespace Tessera {
 namespace {
@@ -29,7 +29,7 @@ float Stats::GetStat(std::string_view stat, Ref<Stats> target) {
 float Stats::CalculateFormula(RuntimeStatData& record, Ref<Stats> target) {
     if (std::exchange(record.isCalculating, true)) {
         throw NestedTooDeep(fmt::format("The formula of the stat {} reads itself, directly or through other stats",
-                                        Json::QuoteName(record.statAsset->stat.uniqueName)));
+                                        QuoteName(record.statAsset->stat.uniqueName)));
     }
     const ScopeExit finish([&] { record.isCalculating = false; });
     return record.formula->formula.Calculate(record.baseValue, this, target);

@@ -3,16 +3,15 @@
 #include <fmt/format.h>
 
 #include "platform/base/errors.h"
+#include "platform/base/text.h"
 #include "platform/object/fields.h"
-#include "platform/object/json.h"
 
 namespace Platform {
 namespace {
 
 int IndexOf(const AnimatorController::Layer& layer, const std::string& name) {
     const auto found = std::ranges::find(layer.states, name, &AnimatorController::State::name);
-    if (found == layer.states.end())
-        throw ContentError(fmt::format("the layer has no state {}", Json::QuoteName(name)));
+    if (found == layer.states.end()) throw ContentError(fmt::format("the layer has no state {}", QuoteName(name)));
     return int(found - layer.states.begin());
 }
 
@@ -44,7 +43,7 @@ const AnimatorController::Parameter* AnimatorController::FindParameter(int id) c
 void AnimatorController::AfterLoad() {
     const auto check = [this](const Name& used) {
         if (used.name.empty() || FindParameter(used.id)) return;
-        throw ContentError(fmt::format("the controller has no parameter {}", Json::QuoteName(used.name)));
+        throw ContentError(fmt::format("the controller has no parameter {}", QuoteName(used.name)));
     };
     for (Layer& layer : layers) {
         if (layer.states.empty()) throw ContentError("a layer needs at least one state");

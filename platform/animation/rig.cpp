@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/base/log.h"
-#include "platform/object/json.h"
+#include "platform/base/text.h"
 
 namespace Platform {
 namespace {
@@ -64,8 +64,7 @@ void Rig::Bind(AnimationClip& clip) {
     const auto [binding, isNew] = bindings.try_emplace(clip);
     if (!isNew) return;
     const auto lacks = [&](std::string_view what) {
-        Log::Error(fmt::format("The clip {} moves {}, which the model lacks", Json::QuoteName(clip.Name()),
-                               Json::QuoteName(what)),
+        Log::Error(fmt::format("The clip {} moves {}, which the model lacks", QuoteName(clip.Name()), QuoteName(what)),
                    model->Path());
     };
 

@@ -10,6 +10,7 @@
 #include "platform/base/errors.h"
 #include "platform/base/maths.h"
 #include "platform/base/scope_exit.h"
+#include "platform/base/text.h"
 
 namespace Platform {
 namespace {
@@ -39,7 +40,7 @@ std::string_view FindChunk(std::string_view chunks, std::string_view wanted) {
         if (name == wanted) return body;
         if (body.size() % 2 == 1 && !chunks.empty()) chunks.remove_prefix(1);
     }
-    throw FormatError(fmt::format("the sound has no \"{}\" chunk", wanted));
+    throw FormatError(fmt::format("the sound has no {} chunk", QuoteName(wanted)));
 }
 
 /// The decoder takes a file that stops in the middle of a page for a shorter sound.

@@ -1,7 +1,7 @@
 #include "platform/audio/audio_mixer.h"
 
 #include "platform/base/log.h"
-#include "platform/object/json.h"
+#include "platform/base/text.h"
 #include "platform/object/methods.h"
 #include "platform/scene/game_time.h"
 
@@ -50,6 +50,14 @@ void AudioMixerSnapshot::DescribeMethods(Methods& methods) {
     methods("TransitionTo", this, &AudioMixerSnapshot::TransitionTo);
 }
 
+std::vector<std::string_view> AudioMixer::Parameters() const {
+    std::vector<std::string_view> names;
+    for (const Ref<AudioMixerGroup> group : groups) {
+        if (group && !group->parameter.empty()) names.push_back(group->parameter);
+    }
+    return names;
+}
+
 bool AudioMixer::SetParameter(std::string_view name, float value) {
     bool found = false;
     for (const Ref<AudioMixerGroup> group : groups) {
@@ -57,7 +65,7 @@ bool AudioMixer::SetParameter(std::string_view name, float value) {
         group->volume = value;
         found = true;
     }
-    if (!found) Log::Warning(fmt::format("The mixer exposes no parameter {}", Json::QuoteName(name)), Path());
+    if (!found) Log::Warning(fmt::format("The mixer exposes no parameter {}", QuoteName(name)), Path());
     return found;
 }
 
@@ -76,7 +84,7 @@ void AudioMixer::AfterLoad() {
         for (const auto& entry : snapshot->volumes) {
             if (std::ranges::none_of(groups, [&](auto group) { return group->Name() == entry.first; })) {
                 throw ContentError(
-                    fmt::format("a snapshot names {}, which is not a group's id", Json::QuoteName(entry.first)));
+                    fmt::format("a snapshot names {}, which is not a group's id", QuoteName(entry.first)));
             }
         }
     }

@@ -64,6 +64,8 @@ public:
 
     /// False, with a warning, when no group exposes that name.
     bool SetParameter(std::string_view name, float value);
+    /// The names under which its groups expose their volumes.
+    std::vector<std::string_view> Parameters() const;
 
     void Describe(Fields& fields) override;
     void DescribeMethods(Methods& methods) override;

@@ -112,7 +112,7 @@ std::string WriteNumber(Decimal number, std::string_view pattern, int generalDig
         case 'N': return WriteFixed(number, 1, count.value_or(2), true);
         case 'P': number.point += 2; return WriteFixed(number, 1, count.value_or(2), true) + " %";
         case 'G': return WriteGeneral(number, count > 0 ? *count : generalDigits);
-        default: throw FormatError(fmt::format("\"{}\" is not a number format", Abridged(pattern)));
+        default: throw FormatError(fmt::format("{} is not a number format", QuoteName(pattern)));
     }
 }
 
@@ -125,7 +125,7 @@ std::string WriteField(std::string_view field, std::initializer_list<FormatArgum
     const std::optional<int> width = comma == head.npos ? 0 : ParseInt(head.substr(comma + 1));
     if (!index || std::size_t(*index) >= arguments.size() || !width || *width < -WIDEST_FIELD ||
         *width > WIDEST_FIELD) {
-        throw FormatError(fmt::format("There is nothing to put in for \"{{{}}}\"", Abridged(field)));
+        throw FormatError(fmt::format("There is nothing to put in for {}", QuoteName(fmt::format("{{{}}}", field))));
     }
 
     const FormatArgument& argument = arguments.begin()[*index];
@@ -181,7 +181,7 @@ std::string FormatText(std::string_view pattern, std::initializer_list<FormatArg
         } else {
             const std::size_t close = pattern.find('}', i);
             if (close == i || close == pattern.npos)
-                throw FormatError(fmt::format("Unmatched brace in \"{}\"", Abridged(pattern)));
+                throw FormatError(fmt::format("Unmatched brace in {}", QuoteName(pattern)));
             text += WriteField(pattern.substr(i + 1, close - i - 1), arguments);
             i = close;
         }

@@ -95,7 +95,7 @@ public:
 
 private:
     static std::string Quote([[maybe_unused]] KeyView key) {
-        if constexpr (TEXT_KEYS) return fmt::format("\"{}\"", Abridged(key));
+        if constexpr (TEXT_KEYS) return QuoteName(key);
         if constexpr (std::is_arithmetic_v<Key>) return fmt::format("\"{}\"", key);
         return "with that key";
     }

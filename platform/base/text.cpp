@@ -137,6 +137,30 @@ std::string Abridged(std::string_view text, std::size_t mostBytes) {
     return text.size() <= mostBytes ? std::string(text) : std::string(CutToBytes(text, mostBytes)) + "...";
 }
 
+std::string QuoteName(std::string_view text) {
+    std::string quoted = "\"";
+    for (std::string_view rest = CutToBytes(text, MOST_QUOTED_BYTES); !rest.empty();) {
+        const char32_t character = TakeCharacter(rest);
+        switch (character) {
+            case '"': quoted += "\\\""; break;
+            case '\\': quoted += "\\\\"; break;
+            case '\b': quoted += "\\b"; break;
+            case '\f': quoted += "\\f"; break;
+            case '\n': quoted += "\\n"; break;
+            case '\r': quoted += "\\r"; break;
+            case '\t': quoted += "\\t"; break;
+            default:
+                if (character < 0x20) {
+                    quoted += fmt::format("\\u{:04x}", unsigned(character));
+                } else {
+                    AppendCharacter(quoted, character);
+                }
+        }
+    }
+    if (text.size() <= MOST_QUOTED_BYTES) return quoted + "\"";
+    return fmt::format("{}...\" ({} bytes)", quoted, text.size());
+}
+
 void AppendCharacter(std::string& text, char32_t character) {
     const int following = (character >= 0x80) + (character >= 0x800) + (character >= 0x10000);
     constexpr unsigned LEADS[] = {0x00, 0xC0, 0xE0, 0xF0};

@@ -30,6 +30,9 @@ std::string_view CutToBytes(std::string_view text, std::size_t mostBytes);
 constexpr std::size_t MOST_QUOTED_BYTES = 200;
 /// All of `text` if it is short enough for a message; otherwise its start and "...".
 std::string Abridged(std::string_view text, std::size_t mostBytes = MOST_QUOTED_BYTES);
+/// A name, a path or a key as a message quotes it: within quotes, escaped as JSON text is, and cut by `Abridged`,
+/// with its length in bytes after a long one.
+std::string QuoteName(std::string_view text);
 
 /// The whole of `text` as a number; blanks around it and a plus sign are allowed.
 std::optional<float> ParseFloat(std::string_view text);

@@ -6,7 +6,7 @@
 
 #include "platform/base/engine_local.h"
 #include "platform/base/files.h"
-#include "platform/object/json.h"
+#include "platform/base/text.h"
 
 namespace Platform {
 namespace {
@@ -37,7 +37,7 @@ std::string AssetStore::Locate(std::string_view file) const {
     const fs::path located = fs::weakly_canonical(folder / relative, error);
     const fs::path followed = located.lexically_relative(fs::weakly_canonical(folder, error));
     if (file.find('\0') != file.npos || LeadsOut(relative) || (!followed.empty() && LeadsOut(followed))) {
-        throw ContentError(Json::QuoteName(file) + " leads out of the content folder");
+        throw ContentError(QuoteName(file) + " leads out of the content folder");
     }
     return located;
 }
@@ -47,14 +47,14 @@ std::optional<std::string> AssetStore::ReadFile(std::string_view file) const {
     std::error_code error;
     const fs::file_status status = fs::status(located, error);
     if (fs::exists(status) && !fs::is_regular_file(status)) {
-        throw ContentError(fmt::format("{} is a folder or something else, not a file", Json::QuoteName(file)));
+        throw ContentError(fmt::format("{} is a folder or something else, not a file", QuoteName(file)));
     }
     const std::uintmax_t size = fs::is_regular_file(status) ? fs::file_size(located, error) : 0;
     const std::uintmax_t most = file.ends_with(".json") ? MOST_TEXT_BYTES : MOST_MEDIA_BYTES;
     if (!error && size > most) {
         throw ContentError(
             fmt::format("{} has {} bytes, more than the {} bytes ({} MB) that a content file of its kind may have",
-                        Json::QuoteName(file), size, most, most >> 20));
+                        QuoteName(file), size, most, most >> 20));
     }
     return ReadWholeFile(located);
 }

@@ -26,9 +26,6 @@ std::string PathOf(const Object& object);
 /// class without reading them all. Scenes and the project file are not assets.
 std::vector<std::string> PathsMentioning(std::string_view word);
 
-/// Whether a file of the content folder is being read: a check that `AfterLoad` makes for its author can be left out of
-/// a copy.
-bool IsReading();
 /// Whether what is being read was asked for by the reading of a scene. Nothing that a scene holds can be read again
 /// inside one of the assets that it needs, so a check may then load another asset.
 bool IsReadingAScene();

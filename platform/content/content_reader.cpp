@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/base/engine_local.h"
 #include "platform/base/log.h"
@@ -55,8 +56,6 @@ void ContentReader::Tolerate(std::string_view what) {
     if (store.reported->insert(message).second) Log::Error(message);
 }
 
-bool Assets::IsReading() { return ContentReader::Reading() != nullptr; }
-
 bool Assets::IsReadingAScene() {
     const std::vector<ContentReader*>* stack = readers.IfMade();
     return stack && !stack->empty() && stack->front()->readsAScene;
@@ -73,40 +72,79 @@ void Assets::TellAuthor(std::string_view what) {
     if (ContentReader* reader = ContentReader::Reading()) reader->Tolerate(what);
 }
 
-std::string ContentReader::SceneFile(std::string_view name) { return fmt::format("{}{}.json", SCENES, name); }
+std::string ContentReader::SceneFile(std::string_view name) {
+    std::string file = fmt::format("{}{}.json", SCENES, name);
+    // Else "../project" would open the project file as a scene. One that leads out of the content folder altogether is
+    // told so when its file is looked for.
+    const std::filesystem::path normal = std::filesystem::path(file).lexically_normal();
+    if (*normal.begin() != ".." && !IsScenePath(normal.generic_string())) {
+        throw ContentError(fmt::format("{} names no scene: a scene is named within the {} folder", QuoteName(name),
+                                       SCENES.substr(0, SCENES.size() - 1)));
+    }
+    return file;
+}
 
 bool ContentReader::IsScenePath(std::string_view path) { return path.starts_with(SCENES); }
+
+template <class Result>
+Result ContentReader::WithinMemory(std::string_view file, FunctionRef<Result()> read) {
+    try {
+        return read();
+    } catch (const std::bad_alloc&) {
+        // What was made goes first, so that there is room to tell of it.
+        jobs.clear();
+        pendingChanges.clear();
+        documents.clear();
+        store.Drop(firstEntry);
+        const auto inside = EnterFile(std::string(file));
+        Mistake("there is not enough memory to read it");
+        return Result();
+    }
+}
 
 Object* ContentReader::LoadAsset(std::string_view path, TypeTest wanted) {
     // Read as a template, a healthy scene would seem to be full of mistakes: this tells what is wrong instead.
     if (IsScenePath(WithoutId(path))) return Follow(path, wanted);
-    const bool found = Acquire(WithoutId(path), *wanted.id);
-    if (!Finish() || !found) return nullptr;
-    isSecondReading = true;
-    return Follow(path, wanted);
+    return WithinMemory<Object*>(WithoutId(path), [&]() -> Object* {
+        const bool found = Acquire(WithoutId(path), *wanted.id);
+        if (!Finish() || !found) return nullptr;
+        isSecondReading = true;
+        return Follow(path, wanted);
+    });
 }
 
 std::shared_ptr<Scene> ContentReader::LoadScene(std::string_view name) {
     readsAScene = true;
-    const auto scene = Scene::Create(std::string(name));
-    const auto inside = EnterFile(SceneFile(name));
-    const Json* json = Parse(scope->file);
-    if (!json && mistakes.empty()) Mistake("there is no such scene");
-    if (json && Expect(*json, Json::Kind::Object, "{\"objects\": [...]}")) {
-        ReadFields(*json, FieldRef::To<Object>(*scene), "Scene", {"objects"});
-        if (const Json* objects = json->Find("objects")) {
-            const auto list = At("objects");
-            ReadObjects(*objects, [&] { return scene->CreateObject(""); });
+    const std::string file = fmt::format("{}{}.json", SCENES, name);
+    return WithinMemory<std::shared_ptr<Scene>>(file, [&]() -> std::shared_ptr<Scene> {
+        const auto scene = Scene::Create(std::string(name));
+        const auto inside = EnterFile(file);
+        const Json* json = nullptr;
+        try {
+            json = Parse(SceneFile(name));
+        } catch (const ContentError& error) {
+            Mistake(error.what());
         }
-    }
-    return Finish() ? scene : nullptr;
+        if (!json && mistakes.empty()) Mistake("there is no such scene");
+        if (json && Expect(*json, Json::Kind::Object, "{\"objects\": [...]}")) {
+            ReadFields(*json, FieldRef::To<Object>(*scene), "Scene", {"objects"});
+            if (const Json* objects = json->Find("objects")) {
+                const auto list = At("objects");
+                ReadObjects(*objects, [&] { return scene->CreateObject(""); });
+            }
+        }
+        return Finish() ? scene : nullptr;
+    });
 }
 
 bool ContentReader::LoadInto(Object& asset, std::string_view file) {
-    const auto inside = EnterFile(std::string(file));
-    if (const Json* json = Parse(scope->file)) jobs.push_back({scope, place, json, &asset});
-    // One settings object refers to nothing that a mistake could leave unmade, so that all its problems show at once.
-    return Finish(true);
+    return WithinMemory<bool>(file, [&] {
+        const auto inside = EnterFile(std::string(file));
+        if (const Json* json = Parse(scope->file)) jobs.push_back({scope, place, json, &asset});
+        // One settings object refers to nothing that a mistake could leave unmade, so that all its problems show at
+        // once.
+        return Finish(true);
+    });
 }
 
 const Json* ContentReader::Parse(const std::string& file) {
@@ -181,6 +219,7 @@ AssetStore::Entry ContentReader::ReadAssetFile(std::string_view path, const Json
 void ContentReader::ReadFieldsOf(const Job& job) {
     const auto inside = Enter(job.scope, job.place);
     host = job.target;
+    const auto reading = ScopeExit([this, before = std::exchange(beingRead, job.target)] { beingRead = before; });
     auto* component = dynamic_cast<Component*>(host);
     if (!component) return ReadFields(*job.json, FieldRef::To(*host), host->Type().name, {"$type", "$id"});
 
@@ -208,9 +247,12 @@ bool ContentReader::Finish(bool checkAnyway) {
 
     std::set<const Object*> told;
     std::vector<const Job*> checked;
+    // A run refuses a file with a mistake as it stands. A check goes on, as a compiler does, to tell in one pass what
+    // the records that were read well would tell, leaving out those whose own reading went wrong.
     const bool allRead = mistakes.empty() || checkAnyway;
     for (const Job& job : jobs) {
-        if (!allRead || !told.insert(job.target).second) continue;
+        if (!allRead && (!store.reported || misread.contains(job.target))) continue;
+        if (!told.insert(job.target).second) continue;
         checked.push_back(&job);
         const auto inside = Enter(job.scope, job.place);
         try {
@@ -219,9 +261,18 @@ bool ContentReader::Finish(bool checkAnyway) {
             Mistake(error.what());
         }
     }
+    // What a template's use changes in one of its objects is written last, and is told of where it is written.
+    std::map<const Object*, const Job*> lastWritten;
+    for (const Job& job : jobs) lastWritten[job.target] = &job;
     // Only now is every object that a record may name there, with its fields.
-    for (const Job* job : checked) {
+    for (const Job* first : checked) {
+        const Job* job = lastWritten[first->target];
         const auto inside = Enter(job->scope, job->place);
+        try {
+            job->target->AfterReading();
+        } catch (const Error& error) {
+            Mistake(error.what());
+        }
         try {
             AfterReading(FieldRef::To(*job->target));
         } catch (const Error& error) {
@@ -275,7 +326,7 @@ Object* ContentReader::Follow(std::string_view reference, TypeTest wanted) {
     Ref<Object> target;
     const IdScope* ids = scope.get();
     if (!reference.starts_with('@') && IsScenePath(path)) {
-        Mistake(fmt::format("{} is a scene, and a scene cannot stand where a {} is expected", Json::QuoteName(path),
+        Mistake(fmt::format("{} is a scene, and a scene cannot stand where a {} is expected", QuoteName(path),
                             ShortTypeName(*wanted.id)));
         return nullptr;
     }
@@ -283,7 +334,7 @@ Object* ContentReader::Follow(std::string_view reference, TypeTest wanted) {
         const bool wasSound = mistakes.empty();
         const AssetStore::Entry* entry = Acquire(path, *wanted.id);
         if (!entry) {
-            if (wasSound == mistakes.empty()) Mistake(fmt::format("no asset {} can be read", Json::QuoteName(path)));
+            if (wasSound == mistakes.empty()) Mistake(fmt::format("no asset {} can be read", QuoteName(path)));
             return nullptr;
         }
         target = entry->root;
@@ -293,10 +344,10 @@ Object* ContentReader::Follow(std::string_view reference, TypeTest wanted) {
 
     Object* standIn = target ? target->StandIn(wanted) : nullptr;
     if (!target) {
-        Refused(fmt::format("nothing has the id in {}", Json::QuoteName(reference)));
+        Refused(fmt::format("nothing has the id in {}", QuoteName(reference)));
     } else if (!standIn) {
         Refused(fmt::format("expected a {}, found the {} {}", ShortTypeName(*wanted.id), target->Type().name,
-                            Json::QuoteName(reference)));
+                            QuoteName(reference)));
     }
     return standIn;
 }
@@ -311,6 +362,7 @@ void ContentReader::Mistake(std::string_view what) {
     // A file that is asked for by a name from the content may have a name of any length.
     for (const std::string& part : {Abridged(scope->file), place}) message += part.empty() ? "" : part + ": ";
     message += what;
+    if (beingRead) misread.insert(beingRead);
     if (mistakes.size() == MOST_MISTAKES || !mistakes.insert(message).second) return;
     if (!store.reported || store.reported->insert(message).second) Log::Error(message);
 }

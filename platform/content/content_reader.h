@@ -60,6 +60,9 @@ private:
     };
 
     // Files, in content_reader.cpp.
+    /// What `read` gives; or, when memory runs out on the way, nothing, with the mistake told as being in `file`.
+    template <class Result>
+    Result WithinMemory(std::string_view file, FunctionRef<Result()> read);
     const Json* Parse(const std::string& file);
     const AssetStore::Entry* Acquire(std::string_view path, const std::type_info& wanted);
     AssetStore::Entry ReadAssetFile(std::string_view path, const Json& json);
@@ -113,6 +116,9 @@ private:
     Object* host = nullptr;
     std::deque<Job> jobs, pendingChanges;
     std::set<const Object*> unfinished;
+    /// The record whose fields are being read, if any, and those in which a mistake was found.
+    const Object* beingRead = nullptr;
+    std::set<const Object*> misread;
     bool isSecondReading = false;
     /// So that the second reading finds what the first one made.
     std::map<std::tuple<const IdScope*, const Json*, std::string_view>, Object*> madeInPlace;

@@ -123,16 +123,16 @@ ContentReader::Scope ContentReader::ExpandTemplate(const Json& path, SceneObject
     const std::string file = path.Text() + ".json";
     if (IsScenePath(path.Text())) {
         Mistake(fmt::format("{} is a scene, and a scene cannot stand where a template is expected",
-                            Json::QuoteName(path.Text())));
+                            QuoteName(path.Text())));
         return {};
     }
     if (IsInside(file)) {
-        Mistake(fmt::format("the template {} contains itself", Json::QuoteName(path.Text())));
+        Mistake(fmt::format("the template {} contains itself", QuoteName(path.Text())));
         return {};
     }
     const Json* json = Parse(file);
     if (!json || json->Find("$type")) {
-        Mistake(fmt::format("no template {} can be read", Json::QuoteName(path.Text())));
+        Mistake(fmt::format("no template {} can be read", QuoteName(path.Text())));
         return {};
     }
 
@@ -155,7 +155,7 @@ ContentReader::Scope ContentReader::ExpandTemplate(const Json& path, SceneObject
 void ContentReader::ReportTooDeep() {
     const std::vector<std::string> chain = std::exchange(deepChain, {});
     const std::string message = fmt::format("templates nest objects more than {} deep, from {} to {}", DEEPEST_OBJECT,
-                                            Json::QuoteName(chain.back()), Json::QuoteName(chain.front()));
+                                            QuoteName(chain.back()), QuoteName(chain.front()));
     // While the whole folder is checked, every file along a long chain would tell of it again.
     if (store.reported) {
         const bool told = store.reported->contains("too deep: " + chain.back());
@@ -205,7 +205,7 @@ std::shared_ptr<Object> ContentReader::MakeRecord(const Json& json, TypeTest wan
     if (!made || !wanted.matches(*made)) {
         const auto inside = At("$type");
         Mistake(made ? fmt::format("{} is not a kind of {}", type->name, ShortTypeName(*wanted.id))
-                     : fmt::format("there is no type {}{}", Json::QuoteName(name->Text()), SuggestType(name->Text())));
+                     : fmt::format("there is no type {}{}", QuoteName(name->Text()), SuggestType(name->Text())));
         return nullptr;
     }
     Name(json, *made);
@@ -251,7 +251,7 @@ void ContentReader::Name(const Json& json, Object& object) {
     if (!id) return;
     const auto inside = At("$id");
     if (Expect(*id, Json::Kind::Text, "a text") && !scope->ids.emplace(id->Text(), object).second) {
-        Mistake(fmt::format("the id {} is repeated", Json::QuoteName(id->Text())));
+        Mistake(fmt::format("the id {} is repeated", QuoteName(id->Text())));
     }
 }
 

@@ -7,9 +7,9 @@
 
 #include "platform/base/engine_local.h"
 #include "platform/base/ordered_map.h"
+#include "platform/base/text.h"
 #include "platform/content/scenes.h"
 #include "platform/object/fields.h"
-#include "platform/object/json.h"
 #include "platform/object/registry.h"
 
 namespace Platform {
@@ -45,7 +45,7 @@ void ProjectSettings::CollisionRule::Describe(Fields& fields) {
 int ProjectSettings::DefaultQualityLevel() const {
     const auto found = std::ranges::find(qualityLevels, defaultQuality, &QualityLevel::name);
     if (found == qualityLevels.end()) {
-        throw ContentError(fmt::format("there is no quality level {}", Json::QuoteName(defaultQuality)));
+        throw ContentError(fmt::format("there is no quality level {}", QuoteName(defaultQuality)));
     }
     return int(found - qualityLevels.begin());
 }
@@ -86,23 +86,23 @@ void ProjectSettings::AfterLoad() {
     std::map<int, std::string_view> named;
     for (const auto& [name, number] : Layer::ProjectLayers()) {
         if (name.empty()) problem("a layer has no name");
-        if (!ALL_LAYERS.Has(number)) problem("the layer {} is not from 0 to 31", Json::QuoteName(name));
+        if (!ALL_LAYERS.Has(number)) problem("the layer {} is not from 0 to 31", QuoteName(name));
         for (const auto& [builtIn, builtInNumber] : BUILT_IN) {
             if (name == builtIn && number != builtInNumber) {
-                problem("the layer \"{}\" is always {}, and cannot be redefined", builtIn, builtInNumber);
+                problem("the layer {} is always {}, and cannot be redefined", QuoteName(builtIn), builtInNumber);
             } else if (name != builtIn && number == builtInNumber) {
-                problem("the layer {} is always \"{}\", and cannot be {}", builtInNumber, builtIn,
-                        Json::QuoteName(name));
+                problem("the layer {} is always {}, and cannot be {}", builtInNumber, QuoteName(builtIn),
+                        QuoteName(name));
             }
         }
         if (const auto [first, isNew] = named.emplace(number, name); !isNew) {
-            problem("the layers {} and {} are both {}", Json::QuoteName(first->second), Json::QuoteName(name), number);
+            problem("the layers {} and {} are both {}", QuoteName(first->second), QuoteName(name), number);
         }
     }
     std::set<std::string_view> seenTags;
     for (const std::string& tag : tags) {
         if (tag.empty()) problem("a tag is empty");
-        if (!tag.empty() && !seenTags.insert(tag).second) problem("the tag {} is repeated", Json::QuoteName(tag));
+        if (!tag.empty() && !seenTags.insert(tag).second) problem("the tag {} is repeated", QuoteName(tag));
     }
     try {
         DefaultQualityLevel();
@@ -127,7 +127,7 @@ void ProjectSettings::AfterLoad() {
         if (name.empty()) {
             problem("/collections/keptScenes/{}: a kept scene needs a name", i);
         } else if (!leadsOut(name) && !Scenes::Exists(name)) {
-            problem("/collections/keptScenes/{}: there is no scene {} to keep open", i, Json::QuoteName(name));
+            problem("/collections/keptScenes/{}: there is no scene {} to keep open", i, QuoteName(name));
         }
     }
     // What the other parts of the platform do with the names that the project gives them.
@@ -139,7 +139,7 @@ void ProjectSettings::AfterLoad() {
         }
     }
     if (!firstScene.empty() && !leadsOut(firstScene) && !Scenes::Exists(firstScene))
-        problem("there is no scene {} to open first", Json::QuoteName(firstScene));
+        problem("there is no scene {} to open first", QuoteName(firstScene));
     if (problems.empty()) return;
     // A file that is wrong throughout is told of by its first few mistakes.
     constexpr std::size_t MOST_TOLD = 20;
@@ -147,6 +147,11 @@ void ProjectSettings::AfterLoad() {
         fmt::format("{}", fmt::join(problems.begin(), problems.begin() + std::min(problems.size(), MOST_TOLD), "; "));
     if (problems.size() > MOST_TOLD) told += fmt::format("; and {} more", problems.size() - MOST_TOLD);
     throw ContentError(told);
+}
+
+std::string ProjectSettings::OpeningScene() const {
+    if (!firstScene.empty()) return firstScene;
+    return Scenes::Exists(HOME_SCENE) ? std::string(HOME_SCENE) : std::string();
 }
 
 }  // namespace Platform

@@ -25,6 +25,10 @@ public:
 
     /// Opened at start-up, unless it is empty.
     std::string firstScene;
+    /// Where the project names no first scene, a scene of this name opens in its place.
+    static constexpr std::string_view HOME_SCENE = "Home";
+    /// The scene that opens at start-up: `firstScene`, else the home scene if there is one; empty if neither.
+    std::string OpeningScene() const;
     std::vector<std::string> tags;
 
     /// For `SceneCollections`.

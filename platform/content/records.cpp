@@ -118,7 +118,7 @@ class RecordReader final : public FieldReader {
         if (!json.Is(Json::Kind::Text) || json.Text().empty()) return nullptr;
         if (ContentReader::IsScenePath(json.Text())) {
             Mistake(fmt::format("{} is a scene, and a scene cannot stand where a {} is expected",
-                                Json::QuoteName(json.Text()), ShortTypeName(*wanted.id)));
+                                QuoteName(json.Text()), ShortTypeName(*wanted.id)));
         }
         return Assets::Load(json.Text(), wanted).Get();
     }

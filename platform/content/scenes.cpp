@@ -6,11 +6,10 @@
 
 #include "platform/base/engine_local.h"
 #include "platform/base/log.h"
+#include "platform/base/text.h"
 #include "platform/content/content_reader.h"
-#include "platform/object/json.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/instantiate.h"
-#include "platform/scene/scheduler.h"
 
 namespace Platform {
 namespace {
@@ -20,7 +19,9 @@ struct Request {
     /// None for an unload.
     std::optional<LoadSceneMode> mode;
     int framesToWait;
-    /// Where the authored action that asked for an additive load is, for a bounded one.
+    /// Whether it is held to the bound on what is alive.
+    bool bounded = false;
+    /// Where the authored action that asked for a bounded load is, to tell of its refusal.
     std::optional<std::string> asker;
     std::shared_ptr<SceneLoad::State> state = std::make_shared<SceneLoad::State>();
 };
@@ -36,20 +37,24 @@ struct SceneRequests {
 
 EngineLocal<SceneRequests> requests;
 
-SceneLoad Ask(std::string_view name, std::optional<LoadSceneMode> mode, int framesToWait, const Object* asker) {
-    std::optional<std::string> bounded;
-    if (mode == LoadSceneMode::Additive && asker) bounded = asker->Path();
-    requests->pending.push_back({std::string(name), mode, framesToWait, std::move(bounded)});
+SceneLoad Ask(std::string_view name, std::optional<LoadSceneMode> mode, int framesToWait, Work work) {
+    const bool bounded = mode == LoadSceneMode::Additive && work == Work::Authored;
+    std::optional<std::string> asker;
+    if (bounded) {
+        const Object* who = Scheduler::Current().WhoAsks();
+        asker = who ? who->Path() : std::string();
+    }
+    requests->pending.push_back({std::string(name), mode, framesToWait, bounded, std::move(asker)});
     return SceneLoad(requests->pending.back().state);
 }
 
 /// Whether a bounded load would make too many alive, with `parts` more; told once a frame.
 bool IsRefused(const Request& request, std::int64_t parts) {
-    if (!request.asker || Tracked::LiveCount() + parts <= MOST_ALIVE) return false;
-    if (std::exchange(requests->refusalToldInFrame, Time::Frame()) != Time::Frame()) {
+    if (!request.bounded || Tracked::LiveCount() + parts <= MOST_ALIVE) return false;
+    if (request.asker && std::exchange(requests->refusalToldInFrame, Time::Frame()) != Time::Frame()) {
         Log::Error(fmt::format("The scene {} is not opened: that would make more than {} objects and components alive "
                                "at once",
-                               Json::QuoteName(request.name), MOST_ALIVE),
+                               QuoteName(request.name), MOST_ALIVE),
                    *request.asker);
     }
     return true;
@@ -61,15 +66,17 @@ void Close(Scene& scene) {
     Guarded(&scene, [&] { requests->onUnloaded.Invoke(scene); });
 }
 
-bool LoadNow(const Request& request) {
+SceneLoad::State LoadNow(const Request& request) {
+    using State = SceneLoad::State;
     const std::string& name = request.name;
     const LoadSceneMode mode = *request.mode;
     const auto known = requests->partsOf.find(name);
-    if (IsRefused(request, known == requests->partsOf.end() ? 0 : known->second)) return false;
+    if (IsRefused(request, known == requests->partsOf.end() ? 0 : known->second)) return State::Refused;
     const int before = Tracked::LiveCount();
     const std::shared_ptr<Scene> scene = ContentReader().LoadScene(name);
     requests->partsOf.insert_or_assign(name, Tracked::LiveCount() - before);
-    if (!scene || IsRefused(request, 0)) return false;
+    if (!scene) return State::Failed;
+    if (IsRefused(request, 0)) return State::Refused;
     if (mode == LoadSceneMode::Single) {
         const std::vector<Ref<Scene>> old = Scene::AllOpen();
         // What the closing scenes make in their last callbacks belongs to the new one.
@@ -77,18 +84,16 @@ bool LoadNow(const Request& request) {
         for (const Ref<Scene> closing : old) {
             if (closing) Close(*closing);
         }
-        // Lists of the closed scenes that run on would otherwise count against the new one's start.
-        Scheduler::Current().EndOrphans();
     }
     scene->Open();
     Guarded(scene.get(), [&] { requests->onLoaded.Invoke(*scene, mode); });
-    return true;
+    return State::Done;
 }
 
 bool UnloadNow(std::string_view name) {
     const Ref<Scene> scene = Scene::Find(name);
     if (!scene) {
-        Log::Warning(fmt::format("The scene {} cannot be unloaded: it is not open", Json::QuoteName(name)));
+        Log::Warning(fmt::format("The scene {} cannot be unloaded: it is not open", QuoteName(name)));
         return false;
     }
     Close(*scene);
@@ -121,15 +126,16 @@ bool Scenes::Exists(std::string_view name) {
     }
 }
 
-SceneLoad Scenes::Load(std::string_view name, LoadSceneMode mode, const Object* asker) {
-    return Ask(name, mode, 0, asker);
+SceneLoad Scenes::Load(std::string_view name, LoadSceneMode mode, Work work) { return Ask(name, mode, 0, work); }
+
+SceneLoad Scenes::LoadAsync(std::string_view name, LoadSceneMode mode, Work work) { return Ask(name, mode, 1, work); }
+
+SceneLoad Scenes::LoadHeld(std::string_view name) {
+    requests->pending.push_back({std::string(name), LoadSceneMode::Additive, 0, true});
+    return SceneLoad(requests->pending.back().state);
 }
 
-SceneLoad Scenes::LoadAsync(std::string_view name, LoadSceneMode mode, const Object* asker) {
-    return Ask(name, mode, 1, asker);
-}
-
-SceneLoad Scenes::Unload(std::string_view name) { return Ask(name, std::nullopt, 0, nullptr); }
+SceneLoad Scenes::Unload(std::string_view name) { return Ask(name, std::nullopt, 0, Work::Own); }
 
 void Scenes::Merge(Scene& source, Scene& destination) {
     if (&source == &destination || !source.IsOpen() || !destination.IsOpen()) return;
@@ -153,8 +159,11 @@ void Scenes::FinishRequests() {
     for (; due > 0; --due) {
         const Request request = std::move(pending.front());
         pending.pop_front();
-        const bool done = request.mode ? LoadNow(request) : UnloadNow(request.name);
-        *request.state = done ? SceneLoad::State::Done : SceneLoad::State::Failed;
+        if (request.mode) {
+            *request.state = LoadNow(request);
+        } else {
+            *request.state = UnloadNow(request.name) ? SceneLoad::State::Done : SceneLoad::State::Failed;
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/base/event.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_load.h"
+#include "platform/scene/scheduler.h"
 
 namespace Platform {
 
@@ -27,12 +28,15 @@ void RefuseLeadingOut(std::string_view name);
 
 /// At the start of the next frame. A single load closes every other scene, and the new one becomes the active one.
 ///
-/// `asker` is the authored action that wants it, if one does. Such an additive load fails when the scene's objects,
-/// components and assets would make more than `MOST_ALIVE` alive at once: the first refusal of a frame is logged,
-/// naming the asker. The engine's own loads are held to no such bound.
-SceneLoad Load(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single, const Object* asker = nullptr);
+/// An additive load that authored content asks for fails when the scene's objects, components and assets would make
+/// more than `MOST_ALIVE` alive at once: the first refusal of a frame is logged, naming the action that asked. The
+/// engine's own loads, and single loads, are held to no such bound.
+SceneLoad Load(std::string_view name, LoadSceneMode mode, Work work);
 /// A frame later than `Load`, so that whatever was put up to cover the wait is drawn first.
-SceneLoad LoadAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single, const Object* asker = nullptr);
+SceneLoad LoadAsync(std::string_view name, LoadSceneMode mode, Work work);
+/// An additive load held to the same bound as an authored one, for a caller that tells of a refusal itself: it fails
+/// untold, and says `WasRefused()`.
+SceneLoad LoadHeld(std::string_view name);
 /// At the start of the next frame. It fails, with a warning, if no scene of that name is open by then.
 SceneLoad Unload(std::string_view name);
 

@@ -19,7 +19,7 @@ bool IsWebAddress(std::string_view address) {
 }  // namespace
 
 void OpenWebAddress(const std::string& address) {
-    if (!IsWebAddress(address)) return Log::Warning(fmt::format("\"{}\" is not a web address", Abridged(address)));
+    if (!IsWebAddress(address)) return Log::Warning(fmt::format("{} is not a web address", QuoteName(address)));
     Log::Info(fmt::format("Opening {}", address));
     // SDL hands it to the desktop's opener as one argument, without a shell.
     if (Window::Shown() && SDL_OpenURL(address.c_str()) != 0) {

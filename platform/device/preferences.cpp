@@ -6,9 +6,9 @@
 
 #include "platform/base/engine_local.h"
 #include "platform/base/log.h"
+#include "platform/base/text.h"
 #include "platform/device/application.h"
 #include "platform/device/preferences_file.h"
-#include "platform/object/json.h"
 
 namespace Platform {
 namespace {
@@ -75,7 +75,7 @@ T Get(std::string_view key, auto fallback) {
     const auto found = store->entries.find(key);
     if (found != store->entries.end() && store->mismatchesTold.emplace(key).second) {
         Log::Warning(fmt::format("The preference {} holds {} where {} is wanted, and reads as its default",
-                                 Json::QuoteName(key), KindOf(key, found->second), KindOf(Entry(T()))));
+                                 QuoteName(key), KindOf(key, found->second), KindOf(Entry(T()))));
     }
     return T(fallback);
 }

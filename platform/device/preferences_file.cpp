@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "platform/base/log.h"
-#include "platform/object/json.h"
+#include "platform/base/text.h"
 
 namespace Platform {
 namespace {
@@ -70,7 +70,7 @@ constexpr std::string_view NULL_KIND = "no value (NULL)", BLOB_KIND = "bytes (a 
 std::optional<PreferencesFile::Entry> EntryAt(const Statement& row, int column, std::string_view key) {
     const auto doesNotFit = [&](const auto& number, std::string_view kind) {
         Log::Warning(fmt::format("The preference {} holds {}, which does not fit {}, and reads as its default",
-                                 Json::QuoteName(key), number, kind));
+                                 QuoteName(key), number, kind));
         return std::nullopt;
     };
     switch (sqlite3_column_type(row.get(), column)) {
@@ -149,6 +149,9 @@ TextMap<PreferencesFile::Entry> PreferencesFile::Read() {
         SetAside(damage.what());
     } catch (const Error& error) {
         refusal = fmt::format("{} could not be read: {}", path, error.what());
+        Log::Error(refusal);
+    } catch (const std::bad_alloc&) {
+        refusal = fmt::format("{} could not be read: there is not enough memory", path);
         Log::Error(refusal);
     }
     return {};

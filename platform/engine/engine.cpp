@@ -12,6 +12,7 @@
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/base/text.h"
 #include "platform/content/assets.h"
 #include "platform/content/content_reader.h"
 #include "platform/content/project_settings.h"
@@ -20,7 +21,6 @@
 #include "platform/device/preferences.h"
 #include "platform/device/window.h"
 #include "platform/navigation/navigation_agent.h"
-#include "platform/object/json.h"
 #include "platform/object/registry.h"
 #include "platform/physics/simulate.h"
 #include "platform/register_types.h"
@@ -80,8 +80,8 @@ Engine::~Engine() {
 
 bool Engine::ReadProject() {
     if (std::error_code error; !std::filesystem::is_directory(options.contentFolder, error)) {
-        throw Error(fmt::format("There is no content folder {}; name one with --content",
-                                Json::QuoteName(options.contentFolder)));
+        throw Error(
+            fmt::format("There is no content folder {}; name one with --content", QuoteName(options.contentFolder)));
     }
     return ContentReader().LoadInto(ProjectSettings::Current(), ProjectSettings::FILE_NAME);
 }
@@ -106,6 +106,8 @@ void Engine::ReadInputScript() {
         inputScript = InputScript::Parse(*text);
     } catch (const FormatError& error) {
         throw Error(fmt::format("{}: {}", options.inputFile, error.what()));
+    } catch (const std::bad_alloc&) {
+        throw Error(fmt::format("{}: there is not enough memory to read it", options.inputFile));
     }
 }
 
@@ -121,19 +123,36 @@ void Engine::CheckScreenshotFile() const {
     if (!writable) throw Error(fmt::format("The picture {} cannot be written", options.screenshotFile));
 }
 
+std::string Engine::FirstSceneName() const {
+    return options.scene.empty() ? ProjectSettings::Current().OpeningScene() : options.scene;
+}
+
+void Engine::CheckFirstScene() const {
+    if (!options.scene.empty()) {
+        Scenes::RefuseLeadingOut(options.scene);
+        return SceneCollections::RefuseUnlessAlone(options.scene);
+    }
+    if (options.refuseNoScene && FirstSceneName().empty()) {
+        throw Error(
+            fmt::format("The project names no firstScene in {} and there is no scene {}, so there is nothing "
+                        "to open; --scene names one",
+                        ProjectSettings::FILE_NAME, QuoteName(ProjectSettings::HOME_SCENE)));
+    }
+}
+
 void Engine::OpenFirstScene() {
-    const std::string& name = options.scene.empty() ? ProjectSettings::Current().firstScene : options.scene;
+    const std::string name = FirstSceneName();
     if (name.empty()) return;
-    if (!options.scene.empty()) SceneCollections::RefuseUnlessAlone(name);
-    const SceneLoad load = Scenes::Load(name);
+    const SceneLoad load = Scenes::Load(name, LoadSceneMode::Single, Work::Own);
     while (!load.IsDone()) Scenes::FinishRequests();
-    if (load.Failed()) throw Error(fmt::format("The scene {} cannot be opened", Json::QuoteName(name)));
+    if (load.Failed()) throw Error(fmt::format("The scene {} cannot be opened", QuoteName(name)));
 }
 
 void Engine::Start() {
     if (!options.inputFile.empty()) ReadInputScript();
     if (!options.screenshotFile.empty()) CheckScreenshotFile();
     if (!ReadProject()) throw Error("The project file has a mistake in it");
+    CheckFirstScene();
     if (!options.headless) {
         // A picture that was asked for comes out at the size asked, whatever the screen.
         Display::Current().OpenWindow(ProjectSettings::Current().productName, options.width, options.height,

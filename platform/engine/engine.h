@@ -25,6 +25,9 @@ struct EngineOptions {
     std::string inputFile;
     /// Where `Run` leaves its last frame, as PNG.
     std::string screenshotFile;
+    /// Whether `Start` refuses a project that names no first scene when `scene` is empty, as a player's run does,
+    /// rather than start on an empty world.
+    bool refuseNoScene = false;
 };
 
 /// Owns the world and runs the frame. There is one at a time, and it leaves nothing behind for the next.
@@ -56,6 +59,9 @@ private:
     void ReadInputScript();
     /// So that a run does not learn only at its end that its picture has nowhere to go.
     void CheckScreenshotFile() const;
+    std::string FirstSceneName() const;
+    /// Before the window opens, so that a name that cannot be opened is the one thing told.
+    void CheckFirstScene() const;
     void OpenFirstScene();
 
     EngineOptions options;

@@ -7,7 +7,7 @@
 
 #include "platform/base/engine_local.h"
 #include "platform/base/errors.h"
-#include "platform/object/json.h"
+#include "platform/base/text.h"
 #include "platform/scene/game_time.h"
 
 namespace Platform {
@@ -216,7 +216,7 @@ float ReadAxis(std::string_view name, Vector2 keyAxes) {
     if (name == "Mouse X") return state->mouseMotion.x * MOUSE_SCALE;
     if (name == "Mouse Y") return state->mouseMotion.y * MOUSE_SCALE;
     if (name == "Mouse ScrollWheel") return state->scroll * MOUSE_SCALE;
-    throw NotFound(fmt::format("There is no input axis {}", Json::QuoteName(name)));
+    throw NotFound(fmt::format("There is no input axis {}", QuoteName(name)));
 }
 
 void Queue(Happening::Kind kind, std::int64_t which = 0, Vector2 position = {}, Vector2 motion = {}) {

@@ -187,7 +187,8 @@ constexpr FieldType Classify(T*) {
                 },
             .afterReading =
                 [] {
-                    if constexpr (requires(const T& t) { t.AfterReading(); }) {
+                    // An object's own is called by the reader, which then asks its fields.
+                    if constexpr (requires(const T& t) { t.AfterReading(); } && !std::derived_from<T, Object>) {
                         return +[](const void* record) { Cast<T>(record).AfterReading(); };
                     } else {
                         return static_cast<void (*)(const void*)>(nullptr);

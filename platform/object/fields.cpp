@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "platform/base/errors.h"
+#include "platform/base/text.h"
 #include "platform/base/type_name.h"
-#include "platform/object/json.h"
 
 namespace Platform {
 namespace {
@@ -66,8 +66,7 @@ void FieldRef::Set(const Value& value) const {
             const auto* name = value.If<std::string>();
             const EnumNames& names = type->enumNames();
             const std::optional<int> number = name ? names.Find(*name) : whole();
-            if (!number)
-                throw NotFound(fmt::format("{} has no value {}", ShortTypeName(*type->id), Json::QuoteName(*name)));
+            if (!number) throw NotFound(fmt::format("{} has no value {}", ShortTypeName(*type->id), QuoteName(*name)));
             if (!names.Has(*number))
                 throw NotFound(fmt::format("{} has no value {}", ShortTypeName(*type->id), *number));
             type->setNumber(address, *number);

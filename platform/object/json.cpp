@@ -131,11 +131,6 @@ std::string Json::Quote(std::string_view text) {
     return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-std::string Json::QuoteName(std::string_view text) {
-    if (text.size() <= MOST_QUOTED_BYTES) return Quote(text);
-    return fmt::format("{} ({} bytes)", Quote(Abridged(text)), text.size());
-}
-
 Json::Json(Kind kind) : kind(kind) {
     if (kind == Kind::Text) new (&text) std::string();
     if (kind == Kind::Object) new (&keys) std::vector<std::string>();

@@ -40,8 +40,6 @@ struct Json {
 
     /// `text` as a JSON string, quotes included.
     static std::string Quote(std::string_view text);
-    /// The same for a message, which quotes only the start of a long text, and gives its length.
-    static std::string QuoteName(std::string_view text);
 
     bool Is(Kind wanted) const { return kind == wanted; }
 

@@ -25,9 +25,10 @@ using Arguments = std::span<const Value>;
 class Methods {
 public:
     using Call = FunctionRef<Value(Arguments)>;
-    /// `convert` only turns the arguments into the parameters' kinds, and throws as a call would when one does not fit;
-    /// it passes over an absent one.
-    using Visitor = FunctionRef<void(std::string_view name, std::size_t parameterCount, Call call, Call convert)>;
+    /// Only turns the arguments into the parameters' kinds, and throws as a call would when one does not fit; it passes
+    /// over an absent one. It needs no object.
+    using Fit = void (*)(Arguments);
+    using Visitor = FunctionRef<void(std::string_view name, std::size_t parameterCount, Call call, Fit fit)>;
 
     explicit Methods(Visitor visit) : visit(visit) {}
 
@@ -67,26 +68,40 @@ private:
                 return Value();
             }
         };
-        const auto convert = [&]<std::size_t... I>([[maybe_unused]] Arguments arguments, std::index_sequence<I...>) {
-            // An absent argument is left out: it stands for one whose kind is not known yet.
-            ((arguments[I].IsAbsent() ? void() : void(Convert<Parameters>(arguments[I]))), ...);
-            return Value();
+        const Fit fit = [](Arguments arguments) {
+            [&]<std::size_t... I>(std::index_sequence<I...>) {
+                // An absent argument is left out: it stands for one whose kind is not known yet.
+                ((arguments[I].IsAbsent() ? void() : void(Convert<Parameters>(arguments[I]))), ...);
+            }
+            (std::index_sequence_for<Parameters...>());
         };
         visit(
             name, sizeof...(Parameters),
-            [&](Arguments arguments) { return call(arguments, std::index_sequence_for<Parameters...>()); },
-            [&](Arguments arguments) { return convert(arguments, std::index_sequence_for<Parameters...>()); });
+            [&](Arguments arguments) { return call(arguments, std::index_sequence_for<Parameters...>()); }, fit);
     }
 
     Visitor visit;
 };
 
-/// Whether `object` lists the method: with that many parameters, or with any number.
-bool HasMethod(Object& object, std::string_view name, std::optional<std::size_t> parameterCount = {});
+/// A method that a class lists, as it is known without an object of the class.
+struct MethodSignature {
+    std::string name;
+    std::size_t parameterCount = 0;
+    Methods::Fit fit = nullptr;
+};
 
-/// Why the arguments do not fit the parameters of the method that `object` lists under `name` for that many; empty when
-/// they do, or when it lists none.
+/// What the objects of `type` list. The first question in an engine makes one of them to ask, and keeps only the
+/// answer.
+std::span<const MethodSignature> MethodsOf(const TypeInfo& type);
+
+/// Whether `object`, or any object of `type`, lists the method: with that many parameters, or with any number.
+bool HasMethod(Object& object, std::string_view name, std::optional<std::size_t> parameterCount = {});
+bool HasMethod(const TypeInfo& type, std::string_view name, std::optional<std::size_t> parameterCount = {});
+
+/// Why the arguments do not fit the parameters of the method that `object`, or an object of `type`, lists under `name`
+/// for that many; empty when they do, or when it lists none.
 std::string WhyArgumentsDoNotFit(Object& object, std::string_view name, Arguments arguments);
+std::string WhyArgumentsDoNotFit(const TypeInfo& type, std::string_view name, Arguments arguments);
 
 /// Calls the method that `object` lists under `name` for that many arguments. Nothing when it lists none.
 std::optional<Value> CallMethod(Object& object, std::string_view name, Arguments arguments = {});

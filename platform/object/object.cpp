@@ -12,12 +12,13 @@ EngineLocal<int> lastInstanceId;
 
 }  // namespace
 
-TypeInfo::TypeInfo(TypeTest test, Object* (*construct)(), unsigned callbacks)
+TypeInfo::TypeInfo(TypeTest test, Object* (*construct)(), unsigned callbacks, bool isComponent)
     : test(test),
       name(ShortTypeName(*test.id)),
       fullName(FullTypeName(*test.id)),
       construct(construct),
-      callbacks(callbacks) {}
+      callbacks(callbacks),
+      isComponent(isComponent) {}
 
 std::shared_ptr<Object> TypeInfo::Make() const {
     std::shared_ptr<Object> object(construct());

@@ -5,20 +5,13 @@
 #include <typeinfo>
 #include <utility>
 
-#include "platform/base/engine_local.h"
 #include "platform/base/ref.h"
-#include "platform/base/scope_exit.h"
 
 namespace Platform {
 
 class Fields;
 class Methods;
 class Object;
-
-namespace Detail {
-/// Inline, for every action that a list performs sets it and sets it back.
-inline EngineLocal<Ref<const Object>> ASKER;
-}  // namespace Detail
 
 /// Tells whether an object is of some class or of one derived from it.
 struct TypeTest {
@@ -36,7 +29,7 @@ inline constexpr TypeTest IS_A{&typeid(T), [](const Object& object) {
 
 /// A class that can be made.
 struct TypeInfo {
-    TypeInfo(TypeTest test, Object* (*construct)(), unsigned callbacks);
+    TypeInfo(TypeTest test, Object* (*construct)(), unsigned callbacks, bool isComponent);
 
     std::shared_ptr<Object> Make() const;
 
@@ -48,12 +41,14 @@ struct TypeInfo {
     Object* (*construct)();
     /// The engine callbacks that the class overrides, one bit each.
     unsigned callbacks;
+    /// Whether its objects are components, which live on a scene object.
+    bool isComponent;
 };
 
 template <class T>
 const TypeInfo& TypeOf() {
     static const TypeInfo type(
-        IS_A<T>, []() -> Object* { return new T(); }, T::template OverriddenCallbacks<T>());
+        IS_A<T>, []() -> Object* { return new T(); }, T::template OverriddenCallbacks<T>(), T::IS_COMPONENT);
     return type;
 }
 
@@ -83,6 +78,11 @@ public:
     /// Throwing `ContentError` refuses the file.
     virtual void AfterLoad() {}
 
+    /// Runs once when the file that it was read from has been read, with every object that the file names, for a check
+    /// of what it names: never for a copy. It may tell the author with `Assets::TellAuthor`, or throw `ContentError`
+    /// to refuse the file. Its fields' records are asked after it.
+    virtual void AfterReading() const {}
+
     /// Runs after a field of a live object was written by name, as an animation curve does.
     virtual void FieldsChanged() {}
 
@@ -90,10 +90,15 @@ public:
     /// component that is, else null.
     virtual Object* StandIn(TypeTest wanted) { return wanted.matches(*this) ? this : nullptr; }
 
+    /// Who asks while a routine of this object runs, which has marked `place` (see `Routine::Place`): by default
+    /// itself.
+    virtual const Object& Asking(int /*place*/) const { return *this; }
+
     template <class>
     static constexpr unsigned OverriddenCallbacks() {
         return 0;
     }
+    static constexpr bool IS_COMPONENT = false;
 
 protected:
     Object();
@@ -113,14 +118,6 @@ std::shared_ptr<T> Make() {
 
 /// Logs the error being handled, with the path of `object`. Call it from a catch block.
 void LogCaughtError(const Object* object);
-
-/// The authored object that the engine runs for just now, such as an action that a list performs or the routine that a
-/// frame resumes, so that what it asks for can tell its author who asked. Empty when there is none.
-inline Ref<const Object>& Asker() { return *Detail::ASKER; }
-/// Makes `object` the asker until the result leaves scope; never across a routine's suspension.
-[[nodiscard]] inline auto AskingFor(const Object* object) {
-    return ScopeExit([older = std::exchange(Asker(), object)] { Asker() = older; });
-}
 
 /// Calls out to game code on behalf of `object`. An error is logged and goes no further; the result is then false.
 template <class Function>

@@ -26,7 +26,7 @@ float Value::ToFloat() const {
     if (const auto* flag = If<bool>()) return *flag;
     if (const auto* text = If<std::string>()) {
         if (const auto number = ParseFloat(*text)) return *number;
-        throw FormatError(fmt::format("{} is not a number", Json::QuoteName(*text)));
+        throw FormatError(fmt::format("{} is not a number", QuoteName(*text)));
     }
     if (!IsAbsent()) ThrowNot(typeid(float));
     return 0;

@@ -1,6 +1,9 @@
 #include "platform/physics/collider.h"
 
+#include <fmt/format.h>
+
 #include "platform/base/log.h"
+#include "platform/content/assets.h"
 #include "platform/object/fields.h"
 #include "platform/physics/internal/physics_world.h"
 #include "platform/physics/rigidbody.h"
@@ -52,6 +55,19 @@ bool Collider::CheckSize(Vector3 lengths) const {
     return sound;
 }
 
+void Collider::TellIfNegative(std::string_view field, Vector3 lengths) {
+    if (Smallest(lengths) >= 0) return;
+    const Vector3 read = glm::abs(lengths);
+    Assets::TellAuthor(fmt::format("{} is [{}, {}, {}], and a length is never negative: it counts as [{}, {}, {}]",
+                                   field, lengths.x, lengths.y, lengths.z, read.x, read.y, read.z));
+}
+
+void Collider::TellIfNegative(std::string_view field, float length) {
+    if (length < 0)
+        Assets::TellAuthor(
+            fmt::format("{} is {}, and a length is never negative: it counts as {}", field, length, -length));
+}
+
 void Collider::Describe(Fields& fields) {
     fields("isTrigger", isTrigger);
     fields("center", center);
@@ -92,7 +108,8 @@ void SphereCollider::Describe(Fields& fields) {
 }
 
 std::shared_ptr<Shape> SphereCollider::MakeShape(Vector3 scale) const {
-    return CheckSize(Vector3(radius)) ? MakeRoundShape(radius * Largest(glm::abs(scale)), 0) : nullptr;
+    const float length = std::abs(radius);
+    return CheckSize(Vector3(length)) ? MakeRoundShape(length * Largest(glm::abs(scale)), 0) : nullptr;
 }
 
 void CapsuleShapedCollider::Describe(Fields& fields) {
@@ -102,9 +119,10 @@ void CapsuleShapedCollider::Describe(Fields& fields) {
 }
 
 std::shared_ptr<Shape> CapsuleShapedCollider::MakeShape(Vector3 scale) const {
-    if (!CheckSize({radius, std::max(height, radius), radius})) return nullptr;
-    const float scaledRadius = radius * std::max(std::abs(scale.x), std::abs(scale.z));
-    return MakeRoundShape(scaledRadius, std::max(height * std::abs(scale.y) / 2 - scaledRadius, 0.0f));
+    const float round = std::abs(radius), length = std::abs(height);
+    if (!CheckSize({round, std::max(length, round), round})) return nullptr;
+    const float scaledRadius = round * std::max(std::abs(scale.x), std::abs(scale.z));
+    return MakeRoundShape(scaledRadius, std::max(length * std::abs(scale.y) / 2 - scaledRadius, 0.0f));
 }
 
 void CapsuleCollider::Describe(Fields& fields) {

@@ -20,7 +20,8 @@ class Shape;
 using Triangle = std::array<Vector3, 3>;
 
 /// Gives its object a shape that casts hit and bodies collide with. It is scaled with the object, and is part of the
-/// nearest `Rigidbody` on or above it. A size that is not a positive number is logged, and gives no shape.
+/// nearest `Rigidbody` on or above it. A negative length counts as its magnitude, and is told to the author as the file
+/// is read; one that is 0 or not a number is logged, and gives no shape.
 class Collider : public Component {
 public:
     Collider();
@@ -56,6 +57,9 @@ protected:
 
     /// False, and logged, unless every length is positive and finite.
     bool CheckSize(Vector3 lengths) const;
+    /// Tells the author of a length in `field` that is negative.
+    static void TellIfNegative(std::string_view field, Vector3 lengths);
+    static void TellIfNegative(std::string_view field, float length);
 
     /// Centred on the origin. Null when there is none.
     virtual std::shared_ptr<Physics::Shape> MakeShape(Vector3 scale) const = 0;
@@ -87,6 +91,8 @@ public:
 private:
     std::shared_ptr<Physics::Shape> MakeShape(Vector3 scale) const override;
 
+    void AfterReading() const override { TellIfNegative("size", size); }
+
     Vector3 size{1};
 };
 
@@ -100,6 +106,7 @@ public:
 
 private:
     std::shared_ptr<Physics::Shape> MakeShape(Vector3 scale) const override;
+    void AfterReading() const override { TellIfNegative("radius", radius); }
 
     float radius = 0.5f;
 };
@@ -120,6 +127,11 @@ protected:
     std::shared_ptr<Physics::Shape> MakeShape(Vector3 scale) const override;
 
 private:
+    void AfterReading() const override {
+        TellIfNegative("radius", radius);
+        TellIfNegative("height", height);
+    }
+
     float radius = 0.5f, height = 2;
 };
 

@@ -1,6 +1,9 @@
 #include "platform/physics/rigidbody.h"
 
+#include <fmt/format.h>
+
 #include "platform/base/log.h"
+#include "platform/content/assets.h"
 #include "platform/object/methods.h"
 #include "platform/physics/internal/physics_world.h"
 
@@ -70,6 +73,11 @@ bool Rigidbody::IsSleeping() const { return !body || body->IsSleeping(); }
 
 void Rigidbody::WakeUp() {
     if (body) body->Wake();
+}
+
+void Rigidbody::AfterReading() const {
+    if (!(mass > 0))
+        Assets::TellAuthor(fmt::format("mass is {}, not more than 0: the body weighs next to nothing", mass));
 }
 
 void Rigidbody::Describe(Fields& fields) {

@@ -60,6 +60,7 @@ public:
 
     void Describe(Fields& fields) override;
     void DescribeMethods(Methods& methods) override;
+    void AfterReading() const override;
     void FieldsChanged() override;
     void Enabled() override;
     void Disabled() override;

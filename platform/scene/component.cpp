@@ -22,18 +22,18 @@ void Component::SetEnabled(bool enable) {
 
 bool Component::IsLeavingWithScene() const { return owner && owner->GetScene().IsClosing(); }
 
-RoutineHandle Component::Start(Routine routine) {
+RoutineHandle Component::StartOwn(Routine routine) {
     return Scheduler::Current().Start(*this, std::move(routine), Work::Own);
 }
 
-RoutineHandle Component::StartAuthored(Routine routine, const Object* asker) {
-    return Scheduler::Current().Start(*this, std::move(routine), Work::Authored, asker);
+RoutineHandle Component::StartAuthored(Routine routine) {
+    return Scheduler::Current().Start(*this, std::move(routine), Work::Authored);
 }
 
 RoutineHandle Component::CallAfter(float seconds, std::function<void()> function) {
     // Kept here, so that a refused start can still call it.
     const auto kept = std::make_shared<std::function<void()>>(std::move(function));
-    RoutineHandle call = Start(WaitThenCall(seconds, kept));
+    RoutineHandle call = StartOwn(WaitThenCall(seconds, kept));
     if (call.WasRefused()) (*kept)();
     return call;
 }

@@ -35,10 +35,9 @@ public:
     /// Runs the routine's first step inside this call. It stops when this component is destroyed or its object is
     /// deactivated, but not when the component is only disabled. Throws `NestedTooDeep` when starts nest without end.
     /// It is the component's own work, refused only while its object is inactive.
-    RoutineHandle Start(Routine routine);
-    /// The same, for what authored content asks the component to do; it is held to the bounds on what runs, and a
-    /// refusal names `asker`, by default this.
-    RoutineHandle StartAuthored(Routine routine, const Object* asker = nullptr);
+    RoutineHandle StartOwn(Routine routine);
+    /// The same, for what authored content asks the component to do; it is held to the bounds on what runs.
+    RoutineHandle StartAuthored(Routine routine);
     /// Starts a routine that calls `function` after that much game time. Refused, while the object is inactive, it
     /// calls `function` at once.
     RoutineHandle CallAfter(float seconds, std::function<void()> function);
@@ -67,6 +66,8 @@ public:
     const std::string& Name() const override;
     std::string Path() const override;
     void DescribeMethods(Methods& methods) override;
+
+    static constexpr bool IS_COMPONENT = true;
 
     /// A callback that `T` only inherits from here has a member pointer of our type. One it hides has none we can name.
     template <class T>

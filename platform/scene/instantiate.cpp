@@ -5,8 +5,8 @@
 #include "platform/base/engine_local.h"
 #include "platform/base/errors.h"
 #include "platform/base/nesting_limit.h"
+#include "platform/base/text.h"
 #include "platform/object/copying.h"
-#include "platform/object/json.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scene.h"
@@ -30,7 +30,7 @@ EngineLocal<CopiedThisFrame> copiedThisFrame;
     // One line a frame: a runaway would otherwise write one for every copy it tries.
     if (std::exchange(copied.told, true)) throw AlreadyTold("A copy is refused");
     throw ContentError(fmt::format("{} is not copied: that would make more than {} objects and components {}",
-                                   Json::QuoteName(tree.Name()), most, why));
+                                   QuoteName(tree.Name()), most, why));
 }
 
 void CountCopies(const SceneObject& tree, std::int64_t parts) {

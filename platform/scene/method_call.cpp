@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/base/errors.h"
-#include "platform/object/json.h"
+#include "platform/base/text.h"
 #include "platform/scene/component.h"
 
 namespace Platform {
@@ -22,8 +22,8 @@ Object* FindReceiver(Object& target, std::string_view method, std::optional<std:
 }
 
 std::string NoSuchMethod(const MethodCall& call) {
-    return fmt::format("{} has no method {} that takes {} argument(s)", call.target->Path(),
-                       Json::QuoteName(call.method), call.arguments.size());
+    return fmt::format("{} has no method {} that takes {} argument(s)", call.target->Path(), QuoteName(call.method),
+                       call.arguments.size());
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ void MethodCall::RefuseUnlessCallable(std::string_view placeholder) const {
     if (!placeholder.empty()) std::ranges::replace(known, Value(std::string(placeholder)), Value());
     if (const std::string why = WhyArgumentsDoNotFit(*receiver, method, known); !why.empty()) {
         throw ContentError(
-            fmt::format("{} cannot take these arguments for {}: {}", receiver->Path(), Json::QuoteName(method), why));
+            fmt::format("{} cannot take these arguments for {}: {}", receiver->Path(), QuoteName(method), why));
     }
 }
 

@@ -64,13 +64,15 @@ private:
     RoutineTask* task = nullptr;
 };
 
-/// Work that spans frames. Nothing runs until it is given to `Component::Start` or yielded by a running routine.
+/// Work that spans frames. Nothing runs until it is given to `Component::StartOwn`, `Component::StartAuthored` or
+/// yielded by a running routine.
 ///
 /// Take parameters by value, and never make a capturing lambda a routine. A member routine keeps its object's memory
 /// alive, but the object may still be destroyed between two steps; then `Exists()` is false and `Owner()` throws.
 class [[nodiscard]] Routine {
 public:
     class promise_type;
+    struct Place;
 
     /// Does what `co_yield number;` alone would do, without a coroutine of its own. A routine that yields it goes on
     /// in the next frame and reads `number`, as from any routine that ended so; the cheapest way for an action to say
@@ -154,6 +156,7 @@ public:
 
 private:
     friend class Scheduler;
+    friend Place;
 
     ChildAwaiter Nest(Routine&& routine);
     std::suspend_always WaitFor(Wait what, float duration = 0) {
@@ -167,10 +170,25 @@ private:
     float seconds = 0;
     RoutineResult result, childResult;
     int depth = 0;
+    /// What the routine marks, for `Object::Asking`.
+    int place = -1;
     RoutineTask* task = nullptr;
     Frame parent, child;
     RoutineHandle awaited;
     std::shared_ptr<const Object> keptAlive;
+};
+
+/// `int& place = co_await Routine::Place{};` gives a member routine a mark of its own, which its object reads to tell
+/// who asks while the routine runs: a list's runner marks the action it performs. It does not suspend.
+struct Routine::Place {
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(std::coroutine_handle<promise_type> frame) noexcept {
+        mark = &frame.promise().place;
+        return false;
+    }
+    int& await_resume() const noexcept { return *mark; }
+
+    int* mark = nullptr;
 };
 
 }  // namespace Platform

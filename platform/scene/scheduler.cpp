@@ -33,15 +33,8 @@ struct RoutineTask {
     bool IsDue(const Clock& clock) const {
         using enum Scheduler::Wait;
         if (suspendedInFrame == clock.frame) return false;
-        return wait == Frame || (WaitsAlone() && Scheduler::IsOrphan(innermost.promise())) ||
-               (wait == Seconds && clock.now >= wakeTime) || (wait == RealSeconds && clock.realNow >= wakeTime) ||
-               (wait == Load && load.IsDone());
-    }
-
-    /// For a frame, a time or a load: nothing but `RunDue` steps it.
-    bool WaitsAlone() const {
-        using enum Scheduler::Wait;
-        return wait == Frame || wait == Seconds || wait == RealSeconds || wait == Load;
+        return wait == Frame || (wait == Seconds && clock.now >= wakeTime) ||
+               (wait == RealSeconds && clock.realNow >= wakeTime) || (wait == Load && load.IsDone());
     }
 
     /// The routine that runs next; null once the task has ended.
@@ -86,7 +79,7 @@ void Routine::promise_type::operator delete(void* memory, std::size_t size) { Re
 
 void Routine::promise_type::unhandled_exception() {
     result.end = RoutineResult::End::Failed;
-    LogCaughtError(keptAlive ? keptAlive.get() : task->host);
+    LogCaughtError(current->WhoAsks());
 }
 
 std::suspend_always Routine::promise_type::yield_value(const SceneLoad& pending) {
@@ -113,27 +106,24 @@ Routine::promise_type::HandleAwaiter Routine::promise_type::yield_value(const Ro
 
 Scheduler& Scheduler::Current() { return *current; }
 
-bool Scheduler::IsOrphan(const Routine::promise_type& promise) {
-    return promise.parent && promise.keptAlive && !promise.keptAlive->Exists();
-}
-
-Scheduler::Scheduler() : refused(new RoutineTask()) {
+Scheduler::Scheduler() : clock(Clock::Current()), refused(new RoutineTask()) {
     refused.task->result = {RoutineResult::End::Stopped};
     refused.task->refused = true;
 }
 
-RoutineHandle Scheduler::Start(Component& host, Routine routine, Work work, const Object* asker) {
+RoutineHandle Scheduler::Start(Component& host, Routine routine, Work work) {
     if (!host.Exists() || !host.Owner().IsActiveInScene()) {
         Log::Warning("A routine cannot start on an inactive object", host.Path());
         return refused;
     }
-    const std::int64_t frame = Clock::Current().frame;
+    const std::int64_t frame = clock.frame;
     if (std::exchange(startFrame, frame) != frame) startedInFrame = 0;
     if (work == Work::Authored && startedInFrame >= MOST_STARTED_A_FRAME) {
-        return Refuse("More than {} routines start in this frame; the rest do not", MOST_STARTED_A_FRAME, host, asker);
+        return Refuse("More than {} routines start in this frame; the rest do not", MOST_STARTED_A_FRAME, host,
+                      routine);
     }
     if (work == Work::Authored && runningCount >= MOST_RUNNING) {
-        return Refuse("{} routines are running; no more start until some end", MOST_RUNNING, host, asker);
+        return Refuse("{} routines are running; no more start until some end", MOST_RUNNING, host, routine);
     }
     const auto level = startNesting.Enter();
     ++startedInFrame;
@@ -149,18 +139,30 @@ RoutineHandle Scheduler::Start(Component& host, Routine routine, Work work, cons
     ++runningCount;
 
     tasks.push_back(handle);
+    // It starts inside the step of whoever starts it.
+    RoutineTask* const outer = stepping;
     Run(task);
+    stepping = outer;
     if (!task.innermost && tasks.back().task == &task) tasks.pop_back();
     return handle;
 }
 
-RoutineHandle Scheduler::Refuse(const char* why, int most, const Component& host, const Object* asker) {
+RoutineHandle Scheduler::Refuse(const char* why, int most, const Component& host, const Routine& routine) {
     // Once a frame, naming whoever asks first: a runaway would otherwise write a line for every start it tries.
-    const std::int64_t frame = Clock::Current().frame;
+    const std::int64_t frame = clock.frame;
     if (std::exchange(refusalToldInFrame, frame) != frame) {
+        // The object that wants the routine is the one it is a member of, as a list is of its runner.
+        const Object* asker = routine.frame ? routine.frame.promise().keptAlive.get() : nullptr;
+        if (!asker) asker = WhoAsks();
         Log::Error(fmt::format(fmt::runtime(why), most), asker ? asker->Path() : host.Path());
     }
     return refused;
+}
+
+const Object* Scheduler::WhoAsks() const {
+    if (!stepping || !stepping->innermost) return nullptr;
+    const Routine::promise_type& promise = stepping->innermost.promise();
+    return promise.keptAlive ? &promise.keptAlive->Asking(promise.place) : stepping->host;
 }
 
 void Scheduler::Stop(RoutineTask& task) {
@@ -180,20 +182,12 @@ void Scheduler::StopAllOn(Component& host) {
     }
 }
 
-void Scheduler::Run(RoutineTask& task) {
+inline void Scheduler::Step(RoutineTask& task) {
     task.stepping = true;
     while (true) {
         const auto frame = task.innermost;
         Routine::promise_type& promise = frame.promise();
-        if (IsOrphan(promise)) {
-            EndOrphan(task);
-            if (task.stopAsked) return End(task, {RoutineResult::End::Stopped});
-            continue;
-        }
-        {
-            const auto asking = AskingFor(promise.keptAlive ? promise.keptAlive.get() : task.host);
-            frame.resume();
-        }
+        frame.resume();
 
         if (frame.done()) {
             if (!promise.parent) return End(task, promise.result);
@@ -209,8 +203,12 @@ void Scheduler::Run(RoutineTask& task) {
     }
 }
 
+void Scheduler::Run(RoutineTask& task) {
+    stepping = &task;
+    Step(task);
+}
+
 inline void Scheduler::Suspend(RoutineTask& task, Routine::promise_type& promise) {
-    const Clock& clock = Clock::Current();
     task.stepping = false;
     task.wait = promise.wait;
     task.suspendedInFrame = clock.frame;
@@ -249,35 +247,19 @@ void Scheduler::RunWoken() {
 }
 
 void Scheduler::RunDue() {
-    const Clock& clock = Clock::Current();
     RunWoken();
+    const Clock& now = clock;
     bool anyEnded = false;
     for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
         RoutineTask& task = *tasks[i].task;
-        if (task.IsDue(clock)) {
+        if (task.IsDue(now)) {
             Run(task);
             if (!woken.empty()) RunWoken();
         }
         anyEnded |= !task.innermost;
     }
+    stepping = nullptr;
     if (anyEnded) std::erase_if(tasks, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
-}
-
-void Scheduler::EndOrphan(RoutineTask& task) {
-    // It ends where it waits, as a stopped routine does, and the one that yielded it goes on with that result.
-    const auto frame = std::exchange(task.innermost, task.innermost.promise().parent);
-    task.innermost.promise().childResult = {RoutineResult::End::Stopped};
-    frame.destroy();
-}
-
-void Scheduler::EndOrphans() {
-    for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
-        const RoutineHandle task = tasks[i];
-        RoutineTask& each = *task.task;
-        if (!task.IsRunning() || each.stepping || !each.WaitsAlone() || !IsOrphan(each.innermost.promise())) continue;
-        Run(each);
-        RunWoken();
-    }
 }
 
 void Scheduler::RunEndOfFrame() {
@@ -287,6 +269,7 @@ void Scheduler::RunEndOfFrame() {
         if (atEndOfFrame[i].IsRunning()) Run(*atEndOfFrame[i].task);
         RunWoken();
     }
+    stepping = nullptr;
     atEndOfFrame.erase(atEndOfFrame.begin(), atEndOfFrame.begin() + count);
 }
 

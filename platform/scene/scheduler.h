@@ -9,6 +9,7 @@ namespace Platform {
 
 class Component;
 class Object;
+struct Clock;
 
 /// Whose work a routine does.
 enum class Work {
@@ -19,14 +20,14 @@ enum class Work {
     Authored,
 };
 
-/// Runs the started routines. Game code goes through `Component::Start` and `RoutineHandle`.
+/// Runs the started routines. Game code goes through the starts of `Component` and `RoutineHandle`.
 class Scheduler {
 public:
     /// Authored lists may start themselves more than once, and so double what runs from one frame to the next, or
     /// start copies that never end, and so add to what runs each frame. Past either bound `Start` refuses authored
     /// work: it runs nothing and answers a handle that has already been stopped, and whose `WasRefused` is true. The
-    /// first refusal of a frame is logged, naming the object that asked; the rest of that frame's go untold. Every
-    /// routine counts towards both bounds.
+    /// first refusal of a frame is logged, naming the object that the routine is a member of, else who asks
+    /// (`WhoAsks`), else the host; the rest of that frame's go untold. Every routine counts towards both bounds.
     static constexpr int MOST_STARTED_A_FRAME = 100'000;
     static constexpr int MOST_RUNNING = 100'000;
 
@@ -34,9 +35,8 @@ public:
 
     Scheduler();
 
-    /// Any work is refused on an inactive host. `asker`, the object that wants it, is named when the start is
-    /// refused; by default, the host.
-    RoutineHandle Start(Component& host, Routine routine, Work work, const Object* asker = nullptr);
+    /// Any work is refused on an inactive host.
+    RoutineHandle Start(Component& host, Routine routine, Work work);
     void Stop(RoutineTask& task);
     void StopAllOn(Component& host);
 
@@ -44,28 +44,30 @@ public:
     void RunDue();
     /// Steps those that wait for the end of the frame, and any whose awaited routine has ended since `RunDue`.
     void RunEndOfFrame();
-    /// A routine yielded by another, of an object that has been destroyed since, ends where it waits, as if stopped,
-    /// and the one that yielded it goes on: so a list's runner goes past an action that has gone in the middle of
-    /// its work. `RunDue` does so in the next frame; this does it at once, so that a replaced scene's lists finish
-    /// before the next scene starts.
-    void EndOrphans();
 
     int RunningCount() const { return runningCount; }
+
+    /// The object that the routine being stepped runs for, as its object tells (`Object::Asking`), so that a warning
+    /// can name its author: the action that a list performs, or whose routine this is; else the routine's host. Null
+    /// between steps.
+    const Object* WhoAsks() const;
 
 private:
     using Wait = Routine::promise_type::Wait;
     friend RoutineTask;
 
-    /// Yielded by another routine, and a member of an object that has been destroyed since.
-    static bool IsOrphan(const Routine::promise_type& promise);
     void Run(RoutineTask& task);
-    void EndOrphan(RoutineTask& task);
+    void Step(RoutineTask& task);
     void Suspend(RoutineTask& task, Routine::promise_type& promise);
     void End(RoutineTask& task, RoutineResult result);
     void RunWoken();
-    RoutineHandle Refuse(const char* why, int most, const Component& host, const Object* asker);
+    RoutineHandle Refuse(const char* why, int most, const Component& host, const Routine& routine);
 
+    /// Made before this, so it lasts as long.
+    const Clock& clock;
     std::vector<RoutineHandle> tasks, woken, atEndOfFrame;
+    /// The task whose routine runs now. Between the steps of `RunDue` and `RunEndOfFrame` it is the last stepped.
+    RoutineTask* stepping = nullptr;
     /// What every refused start answers.
     RoutineHandle refused;
     int runningCount = 0;

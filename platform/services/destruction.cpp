@@ -65,13 +65,12 @@ void Throw(const Piece& piece, const Breakable& whole, Vector3 source) {
     const Vector3 away = Normalized(piece.position - source) * 0.6f + UP * 0.7f + Random::OnUnitSphere() * 0.4f;
     body->SetVelocity(away * whole.pieceSpeed);
     body->SetAngularVelocity(Random::OnUnitSphere() * SPIN);
-    // It is cleared by sinking into the ground, or at once when there are too many routines to wait for that.
-    const RoutineHandle sinking = body->CallAfter(whole.pieceLifetime * Random::Range(0.8f, 1.0f), [=] {
+    // It is cleared by sinking into the ground.
+    body->CallAfter(whole.pieceLifetime * Random::Range(0.8f, 1.0f), [=] {
         collider->SetEnabled(false);
         body->WakeUp();
         Destroy(object, SINKING_SECONDS);
     });
-    if (sinking.WasRefused()) Destroy(object);
 }
 
 template <class T>

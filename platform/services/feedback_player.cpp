@@ -1,6 +1,7 @@
 #include "platform/services/feedback_player.h"
 
 #include "platform/scene/game_time.h"
+#include "platform/services/scene_collections.h"
 
 namespace Platform {
 namespace {
@@ -37,6 +38,8 @@ void FeedbackPlayer::Created() {
 }
 
 void FeedbackPlayer::Play() {
+    waitsForTheView = SceneCollections::IsChanging();
+    if (waitsForTheView) return;
     left = 1;
     Apply();
     if (const Ref<Shaker> shaker = Shaker::Instance(); shaker && shake > 0) shaker->Shake(shake, seconds);
@@ -44,6 +47,7 @@ void FeedbackPlayer::Play() {
 }
 
 void FeedbackPlayer::FrameStep() {
+    if (waitsForTheView && !SceneCollections::IsChanging()) Play();
     if (left == 0) return;
     left = MoveTowards(left, 0, Progress(Time::Delta(), seconds));
     Apply();

@@ -23,7 +23,8 @@ private:
     Quaternion offset;
 };
 
-/// Plays a few brief effects together. They run in game time, and each starts at its height and dies away.
+/// Plays a few brief effects together. They run in game time, and each starts at its height and dies away. Asked for
+/// while a change of scenes covers the view, they wait until it shows again, so as to be seen whole.
 class FeedbackPlayer : public Component {
 public:
     float seconds = 0.3f;
@@ -49,6 +50,7 @@ private:
 
     /// From 1 down to 0.
     float left = 0;
+    bool waitsForTheView = false;
     Vector3 restScale{1};
 };
 

@@ -1,11 +1,8 @@
 #include "platform/services/graph.h"
 
 #include <algorithm>
-#include <map>
-#include <memory>
 
-#include "platform/base/engine_local.h"
-#include "platform/object/json.h"
+#include "platform/base/text.h"
 #include "platform/object/registry.h"
 #include "platform/scene/method_call.h"
 #include "platform/scene/search.h"
@@ -36,21 +33,18 @@ void GraphStep::AfterLoad() const {
     if (target && !method.empty()) MethodCall{target, method, arguments}.RefuseUnlessCallable(RESULT);
     if (find.empty() || find == RESULT) return;
     const TypeInfo* type = Registry::Current().Find(find);
-    if (!type) throw ContentError(fmt::format("there is no class {} to find", Json::QuoteName(find)));
+    if (!type) throw ContentError(fmt::format("there is no class {} to find", QuoteName(find)));
     if (method.empty() || target) return;
     // What is found is only known when the step is taken, but what its class can be asked is known now.
-    static EngineLocal<std::map<const TypeInfo*, std::shared_ptr<Object>>> samples;
-    std::shared_ptr<Object>& sample = (*samples)[type];
-    if (!sample) sample = type->Make();
-    if (!HasMethod(*sample, method, arguments.empty() ? std::nullopt : std::optional(arguments.size()))) {
+    if (!HasMethod(*type, method, arguments.empty() ? std::nullopt : std::optional(arguments.size()))) {
         throw ContentError(fmt::format("the class {} has no method {} that takes {} argument(s)", type->name,
-                                       Json::QuoteName(method), arguments.size()));
+                                       QuoteName(method), arguments.size()));
     }
     std::vector<Value> known = arguments;
     std::ranges::replace(known, Value(std::string(RESULT)), Value());
-    if (const std::string why = WhyArgumentsDoNotFit(*sample, method, known); !why.empty()) {
-        throw ContentError(fmt::format("the class {} cannot take these arguments for {}: {}", type->name,
-                                       Json::QuoteName(method), why));
+    if (const std::string why = WhyArgumentsDoNotFit(*type, method, known); !why.empty()) {
+        throw ContentError(
+            fmt::format("the class {} cannot take these arguments for {}: {}", type->name, QuoteName(method), why));
     }
 }
 
@@ -111,7 +105,7 @@ void Graph::Perform(const GraphStep& step, Value& result) const {
     if (!subject || onlyFinds) return void(result = subject);
     if (!step.field.empty()) {
         const FieldRef field = FindField(*subject, step.field);
-        if (!field) throw NotFound(fmt::format("{} has no field {}", subject->Path(), Json::QuoteName(step.field)));
+        if (!field) throw NotFound(fmt::format("{} has no field {}", subject->Path(), QuoteName(step.field)));
         return void(result = field.Get());
     }
 

@@ -15,6 +15,7 @@
 #include "platform/content/scenes.h"
 #include "platform/object/fields.h"
 #include "platform/object/json.h"
+#include "platform/scene/game_time.h"
 #include "platform/scene/instantiate.h"
 #include "platform/services/panel.h"
 #include "platform/services/service_host.h"
@@ -42,12 +43,22 @@ struct State : Tracked {
         if (opening && !opening->scenes.empty() && scene->Name() == opening->scenes[0].name) scene->MakeActive();
     }
 
+    /// Whether something that the new scenes started still holds the cover up; those that have ended are let go.
+    bool IsHeld() {
+        std::erase_if(holds, [](const RoutineHandle& hold) { return !hold.IsRunning(); });
+        return !holds.empty();
+    }
+
     Ref<SceneCollection> current, opening, wanted;
     std::optional<Screen> loadingScreen;
     RoutineHandle change;
+    std::vector<RoutineHandle> holds;
 };
 
 EngineLocal<State> state;
+
+/// The longest that what new scenes set up keeps the loading screen up.
+constexpr float MOST_HELD_SECONDS = 3;
 
 Ref<Panel> MakeScreen(const std::string& path) {
     const Ref<Panel> source = path.empty() ? nullptr : Assets::Load<Panel>(path);
@@ -84,7 +95,8 @@ SceneLoad RequestScenes(const SceneCollection& collection) {
     for (const Ref<Scene> scene : Scene::AllOpen()) {
         if (std::ranges::count(kept, scene->Name()) == 0) last = Scenes::Unload(scene->Name());
     }
-    for (const SceneEntry& scene : collection.scenes) last = Scenes::Load(scene.name, LoadSceneMode::Additive);
+    for (const SceneEntry& scene : collection.scenes)
+        last = Scenes::Load(scene.name, LoadSceneMode::Additive, Work::Own);
     return last;
 }
 
@@ -97,7 +109,12 @@ Routine Change() {
             // The screen is drawn once before the frame that does the reading.
             co_yield EndOfFrame{};
             state->opening = std::exchange(state->wanted, {});
+            state->holds.clear();
             co_yield RequestScenes(*state->opening);
+            // The new scenes' first frames have run by now, and asked for what they need. A hold that has stalled, as
+            // in game time at a time scale of 0, is let go before long.
+            const float letGo = Time::RealNow() + MOST_HELD_SECONDS;
+            while (!state->wanted && state->IsHeld() && Time::RealNow() < letGo) co_yield NextFrame{};
         }
         state->current = std::exchange(state->opening, {});
         co_yield Lower(screen);
@@ -126,7 +143,7 @@ void SceneEntry::Describe(Fields& fields) { fields.Short("name", name); }
 void SceneEntry::AfterLoad() const {
     Scenes::RefuseLeadingOut(name);
     if (!name.empty() && !Scenes::Exists(name))
-        throw ContentError(fmt::format("there is no scene {}", Json::QuoteName(name)));
+        throw ContentError(fmt::format("there is no scene {}", QuoteName(name)));
 }
 
 void SceneCollection::Describe(Fields& fields) {
@@ -137,7 +154,7 @@ void SceneCollection::Describe(Fields& fields) {
 void SceneCollections::Open(Ref<SceneCollection> collection) {
     state->wanted = *collection;
     state->current = {};
-    if (!state->change.IsRunning()) state->change = ServiceHost::Get().Start(Change());
+    if (!state->change.IsRunning()) state->change = ServiceHost::Get().StartOwn(Change());
 }
 
 void SceneCollections::RefuseUnlessAlone(std::string_view scene) {
@@ -151,29 +168,35 @@ void SceneCollections::RefuseUnlessAlone(std::string_view scene) {
                 for (const SceneEntry& entry : collection->scenes) leaning.insert(entry.name);
             }
         }
-        leaning.erase(project.firstScene);
+        leaning.erase(project.OpeningScene());
     }
     const std::vector<std::string> names = Scenes::Names();
     std::vector<std::string> alone;
     for (const std::string& name : names) {
-        if (!leaning.contains(name)) alone.push_back(Json::QuoteName(name));
+        if (!leaning.contains(name)) alone.push_back(QuoteName(name));
     }
     const std::string opens = fmt::format("--scene opens {}", fmt::join(alone, " or "));
 
     if (!Scenes::Exists(scene)) {
         const std::vector<std::string_view> candidates(names.begin(), names.end());
         const std::string_view nearest = NearestSpelling(scene, candidates);
-        const std::string named = nearest.empty() ? "" : fmt::format(" (the nearest is {})", Json::QuoteName(nearest));
-        throw Error(fmt::format("There is no scene {}{}; {}", Json::QuoteName(scene), named, opens));
+        const std::string named = nearest.empty() ? "" : fmt::format(" (the nearest is {})", QuoteName(nearest));
+        throw Error(fmt::format("There is no scene {}{}; {}", QuoteName(scene), named, opens));
     }
     if (!leaning.contains(scene)) return;
     throw Error(
         fmt::format("The scene {} opens only together with others, as the game opens it; {}, and --help says "
                     "how to try a level",
-                    Json::QuoteName(scene), opens));
+                    QuoteName(scene), opens));
 }
 
 Ref<SceneCollection> SceneCollections::Current() { return state->current; }
+
+bool SceneCollections::IsChanging() { return state->change.IsRunning(); }
+
+void SceneCollections::HoldCover(RoutineHandle work) {
+    if (IsChanging() && work.IsRunning()) state->holds.push_back(std::move(work));
+}
 
 void SceneCollections::CheckProject(const ProjectSettings& project, std::vector<std::string>& problems) {
     const ProjectSettings::Collections& collections = project.collections;
@@ -188,16 +211,16 @@ void SceneCollections::CheckProject(const ProjectSettings& project, std::vector<
         try {
             if (ContentReader::IsScenePath(path)) {
                 return problem(fmt::format("{} is a scene, and a scene cannot stand where {} is expected",
-                                           Json::QuoteName(path), expected));
+                                           QuoteName(path), expected));
             }
             if (!AssetStore::Current().HasFile(path + ".json")) {
-                return problem(fmt::format("there is no {} {}", kind, Json::QuoteName(path)));
+                return problem(fmt::format("there is no {} {}", kind, QuoteName(path)));
             }
         } catch (const ContentError& error) {
             return problem(error.what());
         }
         const Ref<Object> found = Assets::Load<Object>(path);
-        return found ? found : problem(fmt::format("{} has mistakes of its own", Json::QuoteName(path)));
+        return found ? found : problem(fmt::format("{} has mistakes of its own", QuoteName(path)));
     };
     const auto checkScreen = [&](std::string_view field, const std::string& path) {
         if (path.empty()) return;
@@ -205,7 +228,7 @@ void SceneCollections::CheckProject(const ProjectSettings& project, std::vector<
         const auto* object = dynamic_cast<const SceneObject*>(found.Get());
         if (found && !(object && object->GetComponent<Panel>())) {
             problems.push_back(
-                fmt::format("/collections/{}: {} is not a template with a Panel", field, Json::QuoteName(path)));
+                fmt::format("/collections/{}: {} is not a template with a Panel", field, QuoteName(path)));
         }
     };
     checkScreen("splashScreen", collections.splashScreen);
@@ -214,18 +237,18 @@ void SceneCollections::CheckProject(const ProjectSettings& project, std::vector<
     const Ref<Object> first = find("startWith", collections.startWith, "collection", "a collection");
     if (first && !dynamic_cast<const SceneCollection*>(first.Get())) {
         problems.push_back(fmt::format("/collections/startWith: {} is a {}, not a collection",
-                                       Json::QuoteName(collections.startWith), first->Type().name));
+                                       QuoteName(collections.startWith), first->Type().name));
     }
 }
 
 void SceneCollections::StartUp() {
     const ProjectSettings& project = ProjectSettings::Current();
-    if (project.collections.startWith.empty() || !Scene::Find(project.firstScene)) return;
+    if (project.collections.startWith.empty() || !Scene::Find(project.OpeningScene())) return;
     const auto first = Assets::Load<SceneCollection>(project.collections.startWith);
     if (!first)
         throw NotFound(
-            fmt::format("There is no collection {} to start with", Json::QuoteName(project.collections.startWith)));
-    ServiceHost::Get().Start(SplashThenOpen(first));
+            fmt::format("There is no collection {} to start with", QuoteName(project.collections.startWith)));
+    ServiceHost::Get().StartOwn(SplashThenOpen(first));
 }
 
 }  // namespace Platform

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/object/asset.h"
+#include "platform/scene/routine.h"
 
 namespace Platform {
 
@@ -37,6 +38,12 @@ void Open(Ref<SceneCollection> collection);
 
 /// Nothing from the request until the new scenes are open.
 Ref<SceneCollection> Current();
+
+/// Whether a change is under way, from the request until its loading screen has gone.
+bool IsChanging();
+/// Keeps the loading screen of the change under way whole until `work` has ended, so that what the new scenes set up
+/// over their first moments is not seen being set up, for a few seconds at most. Outside a change it does nothing.
+void HoldCover(RoutineHandle work);
 
 /// For `Registry::projectChecks`: the collection to start with, the screens and what each is.
 void CheckProject(const ProjectSettings& project, std::vector<std::string>& problems);

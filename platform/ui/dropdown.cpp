@@ -122,6 +122,8 @@ void Dropdown::DescribeMethods(Methods& methods) {
     methods("GetValue", this, &Dropdown::GetValue);
     methods("SetValue", this, &Dropdown::SetValue);
     methods("SetValueWithoutNotice", this, &Dropdown::SetValueWithoutNotice);
+    methods("IsOpen", this, &Dropdown::IsOpen);
+    methods("Close", this, &Dropdown::Close);
 }
 
 }  // namespace Platform

@@ -11,8 +11,21 @@
 
 namespace Testing {
 
+using testing::AllOf;
 using testing::Not;
 using testing::StartsWith;
+
+namespace {
+
+/// An empty project whose one global variable is "Score".
+void WriteProjectWithScore(const TemporaryFolder& content) {
+    content.Write("project.json", "{}");
+    content.Write(
+        "Tessera/Databases/DatabaseVariables.json",
+        R"({"$type": "DatabaseVariables", "variables": [{"variable": {"name": "Score", "type": "Number"}}]})");
+}
+
+}  // namespace
 
 TEST(Program, ExitCodesTellWhatHappened) {
     const TemporaryFolder content, data;
@@ -224,7 +237,13 @@ TEST(Program, CheckTellsEachNameThatNothingDefinesAndTheGamePlaysOnWhereItMay) {
         {"Tessera/Databases/DatabaseVariables.json",
          R"({"$type": "DatabaseVariables", "variables": [{"variable": {"name": "Score", "type": "Number"}}]})"},
         {"Tessera/Databases/DatabaseStats.json",
-         R"({"$type": "DatabaseStats", "statsAsset": [{"uniqueID": "s-vigor", "stat": {"uniqueName": "vigor"}}]})"}};
+         R"({"$type": "DatabaseStats", "statsAsset": [{"uniqueID": "s-vigor", "stat": {"uniqueName": "vigor"}}]})"},
+        {"Tessera/Databases/DatabaseLocalization.json",
+         R"({"$type": "DatabaseLocalization", "languages": [{"language": "English"}, {"language": "French"}]})"},
+        {"Anim/Door.json", R"({"$type": "AnimatorController", "parameters": [{"name": "Show", "type": "Trigger"}],
+                               "layers": [{"states": [{"name": "Shut"}]}]})"},
+        {"Sounds/Mixer.json", R"({"$type": "AudioMixer", "groups": [
+            {"$id": "Master"}, {"$id": "Music", "parent": "@Master", "parameter": "MusicVolume"}]})"}};
     const struct {
         std::string component, told;
         bool playsOn = true;
@@ -233,6 +252,8 @@ TEST(Program, CheckTellsEachNameThatNothingDefinesAndTheGamePlaysOnWhereItMay) {
          R"(/objects/0/components/0/variable: there is no global variable "Scroe" (Score?))"},
         {R"({"$type": "ActionTimescale", "timeScale": {"optionIndex": "UseGlobalVariable", "global": "Scroe"}})",
          R"(/objects/0/components/0/timeScale: there is no global variable "Scroe" (Score?))"},
+        {R"({"$type": "ActionSetActive", "target": {"target": "GlobalVariable", "global": "Scroe"}})",
+         R"(/objects/0/components/0/target: there is no global variable "Scroe" (Score?))"},
         {R"({"$type": "ActionAddComponent", "componentName": "Ligth"})",
          R"(/objects/0/components/0: there is no component type "Ligth" to add (Light?))"},
         {R"({"$type": "ActionEnableComponent", "componentName": "Material"})",
@@ -271,6 +292,31 @@ TEST(Program, CheckTellsEachNameThatNothingDefinesAndTheGamePlaysOnWhereItMay) {
          "/objects/0/components/0/variable: there is no list of variables on Away/A"},
         {R"({"$type": "ActionListVariableClear", "listVariables": "@a"})",
          "/objects/0/components/0/listVariables: there is no list of variables on Away/A"},
+        // What a name stands for in an animator, a message, a mixer, a formula and the languages.
+        {R"({"$type": "Animator", "controller": "Anim/Door"},
+            {"$type": "ActionAnimate", "animator": {"sceneObject": "@a"}, "parameterName": "Shwo"})",
+         R"(/objects/0/components/1: the animator of Away/A has no parameter "Shwo")"},
+        {R"({"$type": "ActionSendMessage", "target": {"target": "Invoker"}, "method": "Shw"})",
+         R"(/objects/0/components/0: no component has a method "Shw" that takes no argument (Show?))"},
+        {R"({"$type": "ActionSendMessage", "target": {"sceneObject": "@a"}, "method": "Show"})",
+         R"(/objects/0/components/0: no component of Away/A has a method "Show" that takes no argument)"},
+        {R"({"$type": "ActionAudioMixerParameter", "audioMixer": "Sounds/Mixer", "parameter": "MusicVolme"})",
+         R"(/objects/0/components/0: the mixer exposes no parameter "MusicVolme" (MusicVolume?))"},
+        {R"({"$type": "ActionDebugFormula", "formula": {"formula": "global[Score] + global[Scroe]"}})",
+         R"(/objects/0/components/0/formula/formula: there is no global variable "Scroe" (Score?))"},
+        {R"({"$type": "ActionChangeLanguage", "language": "German"})",
+         "/objects/0/components/0: the localization database lists no language German"},
+        // Lengths and masses that no body can have.
+        {R"({"$type": "BoxCollider", "size": [-1, 2, 0.5]})",
+         "/objects/0/components/0: size is [-1, 2, 0.5], and a length is never negative: it counts as [1, 2, 0.5]"},
+        {R"({"$type": "SphereCollider", "radius": -2})",
+         "/objects/0/components/0: radius is -2, and a length is never negative: it counts as 2"},
+        {R"({"$type": "CapsuleCollider", "height": -1})",
+         "/objects/0/components/0: height is -1, and a length is never negative: it counts as 1"},
+        {R"({"$type": "CharacterController", "radius": -0.5})",
+         "/objects/0/components/0: radius is -0.5, and a length is never negative: it counts as 0.5"},
+        {R"({"$type": "Rigidbody", "mass": -3})",
+         "/objects/0/components/0: mass is -3, not more than 0: the body weighs next to nothing"},
     };
     for (const auto& [component, told, playsOn] : cases) {
         SCOPED_TRACE(told);
@@ -288,6 +334,145 @@ TEST(Program, CheckTellsEachNameThatNothingDefinesAndTheGamePlaysOnWhereItMay) {
         if (playsOn) {
             EXPECT_EQ(run.output, "[warning] Scenes/Away.json: " + told + "\n");
         }
+    }
+}
+
+TEST(Program, CheckTellsNothingOfContentThatIsRight) {
+    const TemporaryFolder content, data;
+    WriteProjectWithScore(content);
+    content.Write(
+        "Tessera/Databases/DatabaseLocalization.json",
+        R"({"$type": "DatabaseLocalization", "languages": [{"language": "English"}, {"language": "French"}]})");
+    content.Write("Anim/Door.json", R"({"$type": "AnimatorController", "parameters": [{"name": "Show", "type": "Bool"}],
+                                        "layers": [{"states": [{"name": "Shut"}]}]})");
+    content.Write("Sounds/Mixer.json", R"({"$type": "AudioMixer", "groups": [
+        {"$id": "Master"}, {"$id": "Music", "parent": "@Master", "parameter": "MusicVolume"}]})");
+    // A template with variables of its own, which each scene that uses it adds to.
+    content.Write("Props/Crate.json", R"({"components": [
+        {"$type": "LocalVariables", "references": [{"variable": {"name": "hp", "type": "Number"}}]},
+        {"$type": "ActionVariableAdd", "variable": {"variableType": "LocalVariable",
+                                                    "local": {"name": "hp", "targetType": "Invoker"}}, "value": -1}]})");
+    const auto scene = [](std::string_view more) {
+        return fmt::format(R"({{"objects": [
+            {{"$template": "Props/Crate", "$id": "crate",
+              "$set": {{"LocalVariables": {{"references": [{{"variable": {{"name": "lid", "type": "Bool"}}}}]}}}}}},
+            {{"name": "A", "$id": "a", "components": [
+              {{"$type": "ActionVariableAdd", "variable": {{"variableType": "LocalVariable",
+                                                           "local": {{"name": "lid", "targetObject": "@crate"}}}}}},
+              {{"$type": "ActionVariableAdd", "variable": {{"variableType": "LocalVariable",
+                                                           "local": {{"name": "deep", "targetObject": "@a"}}}}}},
+              {{"$type": "ActionVariableAdd", "variable": {{"variableType": "LocalVariable",
+                                                           "local": {{"name": "post", "targetObject": "@guard"}}}}}},
+              {{"$type": "ActionVariableAdd", "variable": "Score", "value": 1}}{}],
+             "children": [{{"name": "Inner", "active": false, "components": [
+               {{"$type": "LocalVariables", "references": [{{"variable": {{"name": "deep", "type": "Number"}}}}]}}]}}]}},
+            {{"name": "Guard", "$id": "guard", "components": [{{"$type": "Behavior", "references": [
+               {{"variable": {{"name": "post", "type": "Vector3"}}}}]}}]}}]}})",
+                           more);
+    };
+    content.Write("Scenes/Yard.json", scene(""));
+    // Every name here is one that its animator, its object, its mixer, its database or its languages has.
+    content.Write("Scenes/Levels/Away.json", scene(R"(,
+        {"$type": "Animator", "controller": "Anim/Door"},
+        {"$type": "ActionAnimate", "animator": {"sceneObject": "@a"}, "parameterName": "Show", "parameterType": "Bool"},
+        {"$type": "ActionSendMessage", "target": {"target": "Invoker"}, "method": "Show"},
+        {"$type": "ActionSendMessage", "target": {"sceneObject": "@a"}, "method": "Play"},
+        {"$type": "AudioSource"},
+        {"$type": "ActionAudioMixerParameter", "audioMixer": "Sounds/Mixer", "parameter": "MusicVolume"},
+        {"$type": "ActionDebugFormula", "formula": {"formula": "global[Score] + local[hp] + local:other[hp]"}},
+        {"$type": "ActionChangeLanguage", "language": "French"},
+        {"$type": "BoxCollider", "size": [1, 0.5, 2]}, {"$type": "SphereCollider", "radius": 0.5},
+        {"$type": "Rigidbody", "mass": 0.25})"));
+    const Outcome check = RunGunship({"--check", "--content", content.Path(), "--data", data.Path()});
+    EXPECT_EQ(check.exitCode, 0) << check.output;
+    EXPECT_EQ(check.output, "[info] Checked 8 file(s): 0 mistake(s)\n");
+    for (const char* level : {"Yard", "Levels/Away"}) {
+        const Outcome run = RunGunship(
+            {"--scene", level, "--frames", "2", "--headless", "--content", content.Path(), "--data", data.Path()});
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.output, "") << level;
+    }
+}
+
+TEST(Program, AMistakeThatTheUseOfATemplateWritesIsToldWhereItIsWritten) {
+    const TemporaryFolder content, data;
+    WriteProjectWithScore(content);
+    content.Write("Props/Box.json", R"({"components": [{"$type": "ActionVariableAdd", "variable": "Score"},
+                                                       {"$type": "SphereCollider"}]})");
+    content.Write("Scenes/Away.json", R"({"objects": [{"$template": "Props/Box", "$set": {
+        "ActionVariableAdd": {"variable": "Scroe"}, "SphereCollider": {"radius": -1}}}]})");
+    const Outcome check = RunGunship({"--check", "--content", content.Path(), "--data", data.Path()});
+    EXPECT_EQ(check.output,
+              "[error] Scenes/Away.json: /objects/0/$set/ActionVariableAdd/variable: there is no global variable "
+              "\"Scroe\" (Score?)\n"
+              "[error] Scenes/Away.json: /objects/0/$set/SphereCollider: radius is -1, and a length is never negative: "
+              "it counts as 1\n"
+              "[info] Checked 4 file(s): 2 mistake(s)\n");
+}
+
+TEST(Program, CheckTellsEveryMistakeOfAFileInOnePassAndARunRefusesIt) {
+    const TemporaryFolder content, data;
+    content.Write("project.json", R"({"tags": ["Good"]})");
+    content.Write(
+        "Tessera/Databases/DatabaseVariables.json",
+        R"({"$type": "DatabaseVariables", "variables": [{"variable": {"name": "Score", "type": "Number"}}]})");
+    // The last record's own reading goes wrong, so what it names is not checked as well.
+    content.Write("Scenes/Away.json", R"({"objects": [{"name": "A", "$id": "a", "components": [
+        {"$type": "ActionVariableAdd", "variable": "Scroe", "value": 1},
+        {"$type": "ActionAddComponent", "componentName": "Ligth"},
+        {"$type": "ActionChangeTag", "newTag": "Bad"},
+        {"$type": "Graph", "events": {"Go": [{"wait": 1, "then": [{"method": "Fly"}]}]}},
+        {"$type": "ActionMethods", "events": [{"target": "@a", "method": "SetActive", "arguments": ["yes"]}]},
+        {"$type": "ActionEnableComponent", "componentName": "Ligth", "enabeld": true}]}]})");
+    const Outcome check = RunGunship({"--check", "--content", content.Path(), "--data", data.Path()});
+    EXPECT_EQ(check.exitCode, 1);
+    for (const char* told : {
+             R"(/objects/0/components/0/variable: there is no global variable "Scroe" (Score?))",
+             R"(/objects/0/components/1: there is no component type "Ligth" to add (Light?))",
+             R"(/objects/0/components/2: there is no tag "Bad" in project.json)",
+             R"(/objects/0/components/3: Away/A has no method "Fly" that takes 0 argument(s))",
+             R"(/objects/0/components/4/events/0: Away/A cannot take these arguments for "SetActive")",
+             "/objects/0/components/5/enabeld: ActionEnableComponent has no such field",
+         }) {
+        EXPECT_THAT(check.output, HasSubstr(fmt::format("[error] Scenes/Away.json: {}", told)));
+    }
+    EXPECT_THAT(check.output, Not(HasSubstr("to switch")));
+    EXPECT_THAT(check.output, HasSubstr("[info] Checked 3 file(s): 6 mistake(s)\n"));
+
+    const Outcome run = RunGunship(
+        {"--scene", "Away", "--frames", "2", "--headless", "--content", content.Path(), "--data", data.Path()});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(run.output, HasSubstr("The scene \"Away\" cannot be opened"));
+}
+
+TEST(Program, AFormulaIsCheckedAgainstTheStatsThatTheSameFileReads) {
+    const TemporaryFolder content, data;
+    content.Write("project.json", "{}");
+    content.Write("Tessera/Databases/DatabaseStats.json", R"({"$type": "DatabaseStats", "statsAsset": [
+        {"$id": "armor", "uniqueID": "armor", "stat": {"uniqueName": "armor", "baseValue": 2}}]})");
+    const std::string stat = R"({"$type": "ActionDebugStat", "stat": "Tessera/Databases/DatabaseStats@armor"})";
+    const auto formula = [](std::string_view text) {
+        return fmt::format(R"({{"$type": "ActionDebugFormula", "formula": {{"formula": "{}"}}}})", text);
+    };
+    // The database is first read for this file, before or after the formula.
+    const struct {
+        std::string components, told;
+    } cases[] = {
+        {stat + ", " + formula("stat[armor] * 2"), ""},
+        {formula("stat[armor] * 2") + ", " + stat, ""},
+        {stat + ", " + formula("stat[armr] * 2"),
+         "Scenes/Away.json: /objects/0/components/1/formula/formula: the formula reads the stat \"armr\", which no "
+         "definition has (armor?)\n"},
+    };
+    for (const auto& [components, told] : cases) {
+        SCOPED_TRACE(components);
+        content.Write("Scenes/Away.json", fmt::format(R"({{"objects": [{{"components": [{}]}}]}})", components));
+        const Outcome check = RunGunship({"--check", "--content", content.Path(), "--data", data.Path()});
+        EXPECT_EQ(check.exitCode, told.empty() ? 0 : 1);
+        EXPECT_THAT(check.output, StartsWith((told.empty() ? "" : "[error] " + told) + "[info] Checked "));
+        const Outcome run = RunGunship(
+            {"--scene", "Away", "--frames", "2", "--headless", "--content", content.Path(), "--data", data.Path()});
+        EXPECT_EQ(run.output, told.empty() ? "" : "[warning] " + told);
     }
 }
 
@@ -393,6 +578,69 @@ TEST(Program, PicturesThatMeetAFullMemoryAreToldSoAndACheckNeedsLittle) {
     EXPECT_THAT(opened.output,
                 HasSubstr(".png: there is not enough memory to decode this picture of 4096x4096 pixels"));
     EXPECT_THAT(opened.output, Not(HasSubstr("damaged")));
+}
+
+TEST(Program, AScenePastTheMemoryIsToldSoByItsFile) {
+#ifdef GUNSHIP_SANITIZE
+    GTEST_SKIP() << "The sanitizers take more address space than the bound leaves";
+#endif
+    const TemporaryFolder content, data;
+    content.Write("project.json", "{}");
+    std::vector<std::string> objects(300'000, R"({"name": "Brick"})");
+    content.Write("Scenes/Heavy.json", fmt::format(R"({{"objects": [{}]}})", fmt::join(objects, ",")));
+    // Some 200 MB more than the bound lets a run hold.
+    const Outcome outcome = RunProgram({"prlimit", "--as=200000000", ProgramPath(), "--headless", "--scene", "Heavy",
+                                        "--frames", "1", "--content", content.Path(), "--data", data.Path()});
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_THAT(outcome.output, HasSubstr("[error] Scenes/Heavy.json: there is not enough memory to read it\n"));
+    EXPECT_THAT(outcome.output, Not(HasSubstr("bad_alloc")));
+}
+
+TEST(Program, OptionsThatCannotWorkAreRefusedInOneLineBeforeAWindowOpens) {
+    const TemporaryFolder content, data;
+    content.Write("project.json", "{}");
+    content.Write("Scenes/Good.json", R"({"objects": []})");
+    data.Write("file", "not a folder");
+    const std::vector<std::string> noDisplay = {
+        "env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"};
+    const struct {
+        std::vector<std::string> arguments;
+        std::string told;
+        bool headless = true;
+    } cases[] = {
+        {{"--scene", "Good", "--data", data / "file"},
+         fmt::format(R"(The data folder "{}" cannot be made or written; name another with --data)", data / "file")},
+        {{"--scene", "Good", "--data", data / "file/under"}, "cannot be made or written"},
+        {{"--data", data.Path()},
+         R"(The project names no firstScene in project.json and there is no scene "Home", so there is nothing to open; )"
+         "--scene names one"},
+        {{"--scene", "../project", "--data", data.Path()},
+         R"("../project" names no scene: a scene is named within the Scenes folder)"},
+        {{"--scene", "Scenes/../../project", "--data", data.Path()}, "names no scene"},
+        // Told before the window would be found missing.
+        {{"--scene", "good", "--data", data.Path()}, R"(There is no scene "good" (the nearest is "Good"))", false},
+        {{"--scene", "Good", "--data", data / "file"}, "cannot be made or written", false},
+    };
+    for (const auto& [arguments, told, headless] : cases) {
+        std::vector<std::string> command = headless ? std::vector<std::string>{} : noDisplay;
+        command.insert(command.end(), {ProgramPath(), "--frames", "5", "--content", content.Path()});
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        if (headless) command.push_back("--headless");
+        const Outcome outcome = RunProgram(command);
+        EXPECT_EQ(outcome.exitCode, 2) << arguments[1] << outcome.output;
+        EXPECT_THAT(outcome.output, AllOf(StartsWith("[error] "), HasSubstr(told))) << arguments[1];
+        EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(data / "file"));
+
+    // Where the project names no first scene, its home scene opens.
+    content.Write("Scenes/Home.json", R"({"objects": [{"components": [{"$type": "Trigger",
+        "igniters": {"keys": [-1], "values": [{"$type": "IgniterStart"}]},
+        "items": [{"actions": [{"$type": "ActionDebugMessage", "message": "At home"}]}]}]}]})");
+    const Outcome home =
+        RunProgram({ProgramPath(), "--headless", "--frames", "5", "--content", content.Path(), "--data", data.Path()});
+    EXPECT_EQ(home.exitCode, 0) << home.output;
+    EXPECT_THAT(home.output, HasSubstr("At home"));
 }
 
 TEST(Program, ALongNameIsQuotedByItsStartWhereverItIsTold) {

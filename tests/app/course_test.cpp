@@ -13,6 +13,7 @@
 #include "platform/services/feedback_player.h"
 #include "platform/services/path_animation.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/dropdown.h"
 #include "tests/app/pilot.h"
 
 namespace Testing {
@@ -94,12 +95,25 @@ struct Course : testing::Test {
         return seen;
     }
 
+    /// What a fading cover lets through, besides: each picture and text in view, by its size on the screen.
+    static std::vector<std::string> WhatShowsThrough() {
+        std::vector<std::string> seen;
+        for (const Ref<Graphic> graphic : FindComponentsOfType<Graphic>()) {
+            if (OnACover(graphic->Owner()) || !graphic->IsEnabled()) continue;
+            float scale = 1;
+            for (Ref<SceneObject> at = &graphic->Owner(); at; at = at->Parent())
+                scale *= at->GetTransform().LocalScale().x;
+            seen.push_back(fmt::format("{} at {:.3f} times its size", graphic->Path(), scale));
+        }
+        return seen;
+    }
+
     /// Steps through a change of screen and fails each frame that shows two at once: the splash's words, the loading
-    /// screen's words, or anything under the covers changing while they do not hide it all.
+    /// screen's words, or anything under the covers changing while they do not hide it all, be it only while they fade.
     /// `begin` steps the frames that start the change.
     void WatchAChange(std::string_view change, FunctionRef<void()> begin, int frames = 120) {
         bool said = false;
-        std::vector<std::string> shown = WhatShows();
+        std::vector<std::string> shown = WhatShows(), shownThrough = WhatShowsThrough();
         for (int frame = 0; frame < frames; ++frame) {
             frame == 0 ? begin() : world.Step();
             const float covered = std::max(Shows("Loading"), Shows("Splash")), loading = Shows("Loading", true);
@@ -108,20 +122,24 @@ struct Course : testing::Test {
                 EXPECT_EQ(covered, 1) << change << ", frame " << frame << ": LOADING over what it covers";
                 EXPECT_EQ(Shows("Splash", true), 0) << change << ", frame " << frame << ": LOADING over the splash";
             }
-            std::vector<std::string> now = WhatShows();
-            if (covered < 1 && now != shown) {
-                std::vector<std::string> before = shown, after = now, changed;
+            std::vector<std::string> now = WhatShows(), nowThrough = WhatShowsThrough(), changed;
+            const auto compare = [&](std::vector<std::string> before, std::vector<std::string> after) {
                 std::ranges::sort(before);
                 std::ranges::sort(after);
                 std::ranges::set_symmetric_difference(before, after, std::back_inserter(changed));
-                ADD_FAILURE() << change << ", frame " << frame << ": in view, " << changed.size()
-                              << " changes, such as "
+            };
+            if (covered < 1) compare(shown, now);
+            if (covered > 0 && covered < 1) compare(shownThrough, nowThrough);
+            if (!changed.empty()) {
+                ADD_FAILURE() << change << ", frame " << frame << " (" << covered << " covered): in view, "
+                              << changed.size() << " changes, such as "
                               << fmt::format(
                                      "{}",
                                      fmt::join(changed.begin(),
                                                changed.begin() + std::min<std::ptrdiff_t>(changed.size(), 6), "; "));
             }
             shown = std::move(now);
+            shownThrough = std::move(nowThrough);
         }
         EXPECT_TRUE(said) << change;
         EXPECT_EQ(Shows("Loading"), 0) << change << ": the loading screen is still up";
@@ -436,9 +454,17 @@ TEST_F(Course, EscClosesWhicheverPanelIsOpen) {
     const auto creditsOn = [&](std::string_view screen) {
         return world.Find(screen).FindChild("Window")->FindChild("Credits")->GetComponent<Panel>()->IsShown();
     };
+    const auto languagesOpen = [&](std::string_view screen) {
+        return world.Find(screen).GetComponentInChildren<Dropdown>(Inactive::Include)->IsOpen();
+    };
     ASSERT_TRUE(pilot.Reaches("Title"));
     pilot.Press("Setting");
     ASSERT_TRUE(pilot.Sees("Settings screen"));
+    pilot.Press("LanguageDropdown");
+    ASSERT_TRUE(languagesOpen("Settings screen"));
+    pilot.PressKey(KeyCode::Escape);
+    EXPECT_FALSE(languagesOpen("Settings screen")) << "Esc closes the language list";
+    EXPECT_TRUE(pilot.Sees("Settings screen")) << "and only the list";
     pilot.Press("Producer_Btn");
     ASSERT_TRUE(creditsOn("Settings screen"));
     pilot.PressKey(KeyCode::Escape);
@@ -455,6 +481,11 @@ TEST_F(Course, EscClosesWhicheverPanelIsOpen) {
     pilot.PressKey(KeyCode::Escape);
     EXPECT_TRUE(pilot.Sees("Pause screen"));
     EXPECT_EQ(Time::Scale(), 0);
+    pilot.Press("LanguageDropdown");
+    ASSERT_TRUE(languagesOpen("Pause screen"));
+    pilot.PressKey(KeyCode::Escape);
+    EXPECT_FALSE(languagesOpen("Pause screen"));
+    EXPECT_TRUE(pilot.Sees("Pause screen"));
     pilot.Press("Producer_Btn");
     ASSERT_TRUE(creditsOn("Pause screen"));
     pilot.PressKey(KeyCode::Escape);

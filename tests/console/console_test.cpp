@@ -234,7 +234,7 @@ TEST_F(DebugConsole, ComesBackFromAScreenshotThatCannotBeWritten) {
 }
 
 TEST_F(DebugConsole, OutlastsSceneLoadsAndKeepsItsDeviceIdentifier) {
-    Scenes::Load("Empty");
+    Scenes::Load("Empty", LoadSceneMode::Single, Work::Own);
     world.Step(2);
     Open("System");
     const std::string identifier = Showing("Device identifier").text;

@@ -119,19 +119,18 @@ TEST(Actions, AStartIsRefusedNotQueued) {
     EXPECT_EQ(Said(world), "1b!2!");
 }
 
-TEST(Actions, AListWhoseActionsGoWithItsSceneFinishesBeforeTheNextSceneStartsAndLeavesItsBlock) {
+TEST(Actions, AListOutlivesItsSceneWithoutReleasingAnotherListsBlock) {
     World world({.files = {{"Scenes/Next.json", R"({"objects": []})"}}});
     const auto doomed = AddBlocking(world, Joined(Wait(0.5f), Say("never")));
     doomed->destroyAfterFinishing = true;
     doomed->Execute();
-    Scenes::Load("Next");
+    Scenes::Load("Next", LoadSceneMode::Single, Work::Own);
     world.Step();
-    EXPECT_EQ(Said(world), "!");
-    EXPECT_FALSE(*Actions::IS_BLOCKING_ACTION_RUNNING);
+    EXPECT_EQ(Said(world), "") << "its wait goes on";
 
     AddBlocking(world, Joined(Say("new"), Wait(5)))->Execute();
     world.StepSeconds(1);
-    EXPECT_EQ(Said(world), "new");
+    EXPECT_EQ(Said(world), "new!");
     EXPECT_TRUE(*Actions::IS_BLOCKING_ACTION_RUNNING);
 }
 

@@ -48,7 +48,7 @@ TEST(EventSystemManager, ReplacesTheScenesEventSystemAndEquipsEachScenesCamera) 
     EXPECT_EQ(world.Find("Eye").GetComponents<HookCamera>().size(), 1u);
     EXPECT_EQ(world.Find("Eye").GetComponents<PhysicsRaycaster>().size(), 1u);
 
-    Scenes::Load("B");
+    Scenes::Load("B", LoadSceneMode::Single, Work::Own);
     world.Step();
     EXPECT_EQ(HookCamera::HookedObject()->Name(), "Untagged");
     EXPECT_TRUE(HookCamera::Instance()->Get<PhysicsRaycaster>());

@@ -126,14 +126,43 @@ inline std::string Locals(std::initializer_list<std::string_view> variables) {
     return fmt::format(R"({{"$type": "LocalVariables", {}}})", Inline::References(variables));
 }
 
-/// Authored lists that start themselves twice and then wait for ever: they fill what may run in some 17 frames.
-inline Ref<Actions> Flood(World& world) {
-    const std::string fork = R"({"$type": "ActionActions", "actions": "@flood"})";
-    const Ref<Actions> flood = world.AddWith<Actions>(R"({"$type": "Actions", "$id": "flood", "actionsList": [)" +
-                                                      Joined(Wait(0), fork, fork, Wait(1e6f)) + "]}");
-    flood->Execute();
-    EXPECT_TRUE(world.StepUntil([] { return Scheduler::Current().RunningCount() >= Scheduler::MOST_RUNNING; }, 60));
-    return flood;
+/// Authored lists that start themselves twice and then wait: they fill what may run in some 17 frames, and hold it
+/// until their waits end, `FLOOD_SECONDS` later.
+struct Flood {
+    static constexpr float FLOOD_SECONDS = 3;
+
+    explicit Flood(World& world) {
+        const std::string fork = R"({"$type": "ActionActions", "actions": "@flood"})";
+        lists = world.AddWith<Actions>(R"({"$type": "Actions", "$id": "flood", "actionsList": [)" +
+                                       Joined(Wait(0), fork, fork, Wait(FLOOD_SECONDS)) + "]}");
+        memory = lists->actionsList->shared_from_this();
+        lists->Execute();
+        EXPECT_TRUE(world.StepUntil([] { return Scheduler::Current().RunningCount() >= Scheduler::MOST_RUNNING; }, 60));
+    }
+
+    /// Whether its lists still hold most of what may run.
+    bool Holds() const { return Scheduler::Current().RunningCount() > Scheduler::MOST_RUNNING / 2; }
+
+    Ref<Actions> lists;
+    /// Runs keep it until the last of them has finished.
+    std::weak_ptr<const Object> memory;
+};
+
+/// Destroys the flood's lists, which go on until their waits end, and steps until every run of them has finished.
+/// Meanwhile what authored content started was refused and told, as the errors given say; then it starts again.
+inline std::vector<std::string> OutlastFlood(World& world, const Flood& flood) {
+    // It may have gone with its scene already.
+    if (flood.lists) Destroy(flood.lists->Owner());
+    world.Step(2);
+    EXPECT_TRUE(flood.Holds()) << "a destroyed list goes on";
+    EXPECT_TRUE(world.StepUntil([&] { return flood.memory.expired(); }, int(Flood::FLOOD_SECONDS * 60) + 10))
+        << "every run of the flood has finished";
+    std::vector<std::string> errors = world.TakeErrors();
+    EXPECT_THAT(errors, AllOf(Not(IsEmpty()), Each(HasSubstr("routines are running; no more start until some end"))));
+    const Ref<Actions> probe = world.AddWith<Actions>(Inline::ActionsOf(""));
+    EXPECT_FALSE(probe->actionsList->Execute({}).WasRefused()) << "what authored content starts runs again";
+    Destroy(probe->Owner());
+    return errors;
 }
 
 }  // namespace Testing

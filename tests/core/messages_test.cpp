@@ -53,7 +53,7 @@ TEST_F(Messages, AStopEndsTheVoiceAndTheNextRunHasItsFullTime) {
 TEST_F(Messages, TheDisplayGoesWithItsSceneAndTheNextMessageGetsANewOne) {
     RunActions(world, Simple("old"));
     world.StepSeconds(0.7f);
-    Scenes::Load("Away");
+    Scenes::Load("Away", LoadSceneMode::Single, Work::Own);
     world.Step();
     EXPECT_EQ(Shown(), "");
     RunActions(world, Simple("new"));

@@ -91,7 +91,7 @@ TEST(RefusedStart, ALoadOfASavedGameEndsTheWaitOfWhoeverStartedIt) {
 }
 
 // What the engine starts to finish, hide, time or clear something of its own is never refused, however many
-// authored routines run; and once they are gone, what authored content starts runs again.
+// authored routines run; and once they have ended, what authored content starts runs again.
 TEST(RefusedStart, WhatTheEngineFinishesForItselfStillEndsThroughAFloodOfAuthoredLists) {
     const std::string simpleMessage = Verb("ActionSimpleMessageShow", R"("message": "hi", "time": 0.3)");
     const struct {
@@ -129,26 +129,25 @@ TEST(RefusedStart, WhatTheEngineFinishesForItselfStillEndsThroughAFloodOfAuthore
                      .files = {{"Spark.json", R"({"components": [{"$type": "PoolObject", "duration": 0.3}]})"}}});
         world.Add(Thing("Over"));
         before(world);
-        const Ref<Actions> flood = Flood(world);
+        const Flood flood(world);
         during(world);
         world.StepSeconds(1);
-        Destroy(flood->Owner());
-        world.StepSeconds(3.5f);
-        EXPECT_THAT(world.TakeErrors(), Each(HasSubstr("routines are running; no more start")));
+        EXPECT_TRUE(flood.Holds());
         EXPECT_TRUE(hasEnded(world));
-        EXPECT_LT(Scheduler::Current().RunningCount(), 10) << "the flood's lists have finished";
+        OutlastFlood(world, flood);
     }
 }
 
-TEST(RefusedStart, AReplacedScenesListsEndBeforeTheNewSceneStarts) {
+TEST(RefusedStart, AReplacedScenesListsGoOnAndWhatTheNewSceneStartsMeanwhileIsRefused) {
     World world({.files = {SceneFile("Extra", Thing("x", LoggingTrigger(R"({"$type": "IgniterStart"})")))}});
-    RunActions(world, Joined(Wait(1.5f), Verb("ActionLoadScene", R"("sceneName": "Extra")")));
-    Flood(world);
+    RunActions(world, Joined(Wait(1.5f), Verb("ActionLoadScene", R"("sceneName": "Extra")"), Wait(10)));
+    const Flood flood(world);
+    world.StepSeconds(1.5f);
+    EXPECT_TRUE(Scene::Find("Extra"));
+    EXPECT_FALSE(flood.lists) << "gone with its scene";
+    EXPECT_TRUE(flood.Holds());
+    EXPECT_THAT(OutlastFlood(world, flood), Contains(HasSubstr("no more start until some end (at Extra/x:")));
     EXPECT_EQ(Said(world), "");
-    world.StepSeconds(2);
-    EXPECT_THAT(world.TakeErrors(), Each(AllOf(HasSubstr("routines are running"), Not(HasSubstr("Extra")))));
-    EXPECT_EQ(Said(world), "x");
-    EXPECT_LT(Scheduler::Current().RunningCount(), 10);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/base/text.h"
 #include "platform/device/preferences.h"
 #include "platform/render/texture.h"
+#include "platform/scene/instantiate.h"
 #include "tests/core/logic.h"
 
 namespace Testing {
@@ -107,8 +108,8 @@ TEST(Saving, KeysAndRecordsKeepTheirLayout) {
 
 TEST(Saving, TheNextRunGetsBackItsScenesAndVariables) {
     World world(Project("Menu"));
-    Scenes::Load("Level");
-    Scenes::Load("Extra", LoadSceneMode::Additive);
+    Scenes::Load("Level", LoadSceneMode::Single, Work::Own);
+    Scenes::Load("Extra", LoadSceneMode::Additive, Work::Own);
     world.Step();
     SetLocal(world.Find("Crate"), "hp", 4);
     SetGlobal("Score", 7);
@@ -187,7 +188,7 @@ TEST(Saving, ASaveDuringALoadDoesNotReplaceWhatIsBeingLoaded) {
         "items": [{"actions": [{"$type": "ActionSaveGame"}]}]}]}]})"});
     World world(project);
     SetGlobal("Score", 7);
-    Scenes::Load("Checkpoint");
+    Scenes::Load("Checkpoint", LoadSceneMode::Single, Work::Own);
     world.Step(3);
 
     SetGlobal("Score", 1);
@@ -244,7 +245,7 @@ TEST(Saving, ARememberedObjectThatNeverSawAFrameLeavesItsRecordAlone) {
     world.Step();
 
     addCoin();
-    Scenes::Load("Extra");
+    Scenes::Load("Extra", LoadSceneMode::Single, Work::Own);
     world.Step();
     Saves().Save(0);
     EXPECT_EQ(Preferences::GetString("gamedata:00:coin"), R"({"state":2})");
@@ -297,6 +298,39 @@ TEST(Saving, ALoadFinishesWhateverIsWrongWithARecord) {
         EXPECT_EQ(counters[1]->count, 2);
         EXPECT_EQ(Preferences::GetString(key), text);
     }
+}
+
+/// Counts towards what is alive, as any object does.
+struct Alive : Tracked {};
+
+TEST(Saving, ASavedGameOpensNoMoreScenesThanAnActionMayAndRestoresTheRest) {
+    WorldOptions options = Project();
+    std::vector<std::string> objects(1000, R"({"name": "Brick"})");
+    options.files.push_back({"Scenes/Heavy.json", fmt::format(R"({{"objects": [{}]}})", fmt::join(objects, ", "))});
+    World world(options);
+    Scenes::Load("Level", LoadSceneMode::Single, Work::Own);
+    Scenes::Load("Extra", LoadSceneMode::Additive, Work::Own);
+    for (int i = 0; i < 10; ++i) Scenes::Load("Heavy", LoadSceneMode::Additive, Work::Own);
+    world.Step();
+    SetLocal(world.Find("Crate"), "hp", 4);
+    SetGlobal("Score", 7);
+    ASSERT_TRUE(Saves().Save(0));
+
+    world.Restart();
+    // Room for three copies of the heavy scene, of some 2,000 objects and components each, and not for a fourth.
+    const auto alive = std::make_unique<Alive[]>(MOST_ALIVE - Tracked::LiveCount() - 7'000);
+    LoadAndWait(world, 0);
+    EXPECT_THAT(world.TakeErrors(),
+                ElementsAre(R"(The save record "gamedata:00:scenes-data" names 7 scene(s), from "Heavy" on, that are )"
+                            "not opened: that would make more than 1000000 objects and components alive at once"));
+    EXPECT_THAT(OpenScenes(), ElementsAre("Level", "Extra", "Heavy", "Heavy", "Heavy"));
+    EXPECT_LE(Tracked::LiveCount(), MOST_ALIVE);
+    EXPECT_EQ(GetLocal(world.Find("Crate"), "hp"), Value(4.0f));
+    EXPECT_EQ(GetGlobal("Score"), Value(7.0f));
+
+    ASSERT_TRUE(Saves().Save(0));
+    EXPECT_EQ(Preferences::GetString("gamedata:00:scenes-data"),
+              R"({"mainScene":"Level","additiveScenes":["Extra","Heavy","Heavy","Heavy"]})");
 }
 
 TEST(Saving, ARecordStoredAsANumberIsToldByItsKeyAndTheParticipantIsReset) {

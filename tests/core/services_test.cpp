@@ -41,7 +41,7 @@ TEST(Singleton, IsFoundBeforeItIsCreatedAndNeverCreatedWhileQuitting) {
     for (const char* said : {"", "created"}) {
         const auto referee = Referee::Instance();
         EXPECT_EQ(Said(world), said);
-        Scenes::Load("Next");
+        Scenes::Load("Next", LoadSceneMode::Single, Work::Own);
         world.Step();
         EXPECT_FALSE(referee);
     }
@@ -188,7 +188,7 @@ TEST(Pool, ItsSizeIsBoundedWhenItIsRead) {
 TEST(Pool, APlainTemplateGetsTheDefaultsAndItsCopiesOutliveTheScene) {
     World world({.files = {{"Rock.json", "{}"}, {"Scenes/Next.json", R"({"objects": []})"}}});
     const auto rock = PoolManager::Instance()->Pick(Assets::Load<SceneObject>("Rock"));
-    Scenes::Load("Next");
+    Scenes::Load("Next", LoadSceneMode::Single, Work::Own);
     world.Step();
     EXPECT_TRUE(rock->IsActiveInScene());
     EXPECT_EQ(rock->Parent()->ChildCount(), 20);

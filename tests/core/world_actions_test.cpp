@@ -147,6 +147,46 @@ TEST(TransformActions, AMoveHaltsWithThePauseTheStopAndTheObject) {
     EXPECT_LT(Finish(world, list), 5);
 }
 
+// The action at work finishes its work after its own object has gone; the rest of its list goes with the object.
+TEST(TransformActions, AMoveGoesOnToItsEndWhenItsOwnObjectIsDestroyed) {
+    const auto move = [](std::string_view what, std::string_view to, float seconds) {
+        return Verb("ActionTransformMove", fmt::format(R"("target": {{"target": "SceneObject", "sceneObject": "@{}"}},
+                                   "moveTo": {{"targetPosition": {}}}, "rotate": false, "duration": {})",
+                                                       what, to, seconds));
+    };
+    const std::string destroyItself = Verb("ActionDestroy", R"("target": "Invoker")");
+    const struct {
+        std::string_view what, moved;
+        std::string items;
+        Vector3 end;
+    } cases[] = {
+        {"a one-shot trigger that opens a door and removes itself",
+         "Door",
+         fmt::format(R"({{"actions": [{}, {}]}}, {{"actions": [{}]}})", move("Door", "[0, 3, 0]", 1), Say("after"),
+                     destroyItself),
+         {0, 3, 0}},
+        {"a mover that another item destroys halfway",
+         "Box",
+         fmt::format(R"({{"actions": [{}, {}]}}, {{"actions": [{}]}})", move("Box", "[10, 0, 0]", 2), Say("after"),
+                     Joined(Wait(1), destroyItself)),
+         {10, 0, 0}},
+    };
+    for (const auto& [what, moved, items, end] : cases) {
+        SCOPED_TRACE(what);
+        World world;
+        world.Add(Joined(Thing("Door"), Thing("Box"),
+                         Thing("Mover", Verb("Trigger", fmt::format(R"("items": [{}])", items)))));
+        const Ref<Trigger> trigger = &world.Get<Trigger>("Mover");
+        trigger->Execute();
+        world.StepSeconds(1.5f);
+        EXPECT_FALSE(trigger);
+        world.StepSeconds(1);
+        EXPECT_EQ(PoseOf(world, moved).Position(), end);
+        EXPECT_EQ(Said(world), "") << "what came after the move went with its object";
+        EXPECT_EQ(Scheduler::Current().RunningCount(), 0) << "its list has finished";
+    }
+}
+
 TEST(TransformActions, EachEndsInItsPose) {
     const Vector3 start{1, 0, 0};
     const struct {

@@ -23,7 +23,7 @@ void FeedScene(World& world, std::string_view input) {
     world.Restart([&] { world.content.Write(isScene ? "Scenes/Input.json" : "Input.json", input); });
     world.TakeErrors();
     if (isScene) {
-        const SceneLoad load = Scenes::Load("Input");
+        const SceneLoad load = Scenes::Load("Input", LoadSceneMode::Single, Work::Own);
         world.Step(FRAMES_TO_LIVE);
         Require(!load.Failed() || !world.TakeErrors().empty(), "A scene is never refused in silence");
         return;

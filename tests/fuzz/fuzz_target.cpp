@@ -29,7 +29,7 @@ WorldOptions FuzzProject() {
 }
 
 SceneObject& OpenFixture(World& world) {
-    const SceneLoad load = Scenes::Load("Fixture");
+    const SceneLoad load = Scenes::Load("Fixture", LoadSceneMode::Single, Work::Own);
     world.Step();
     Require(load.IsDone() && !load.Failed(), "The fixture opens");
     return world.Find("Keeper");

@@ -6,7 +6,7 @@
 #include <unordered_set>
 
 #include "platform/base/errors.h"
-#include "platform/object/json.h"
+#include "platform/base/text.h"
 
 namespace Tessera::Behavior {
 namespace {
@@ -39,7 +39,7 @@ private:
     static constexpr int BEING_MEASURED = 0;
 
     [[noreturn]] static void Refuse(const BehaviorGraph& graph, std::string_view fault) {
-        throw ContentError(fmt::format("the behaviour graph {} {}", Json::QuoteName(graph.Name()), fault));
+        throw ContentError(fmt::format("the behaviour graph {} {}", QuoteName(graph.Name()), fault));
     }
 
     std::unordered_map<Ref<Node>, int> heights;

@@ -16,7 +16,7 @@ Node::Return NodeTask::UpdateNode(Ref<SceneObject> invoker, Behavior& behavior) 
     // A copy without an `Actions` could neither be started nor remove itself, so none is made.
     if (!templateActionsList->GetComponent<Actions>()) return Return::Running;
     CopyActions(invoker, behavior);
-    if (CoroutinesManager::RunOwn(DeferStartActions(invoker, behavior), &behavior).WasRefused()) {
+    if (CoroutinesManager::RunOwn(DeferStartActions(invoker, behavior)).WasRefused()) {
         // Never started, it would never finish and remove itself; the next tick tries again.
         const Ref<Actions> copy = behavior.GetActions(InstanceId());
         behavior.SetActions(InstanceId(), {});

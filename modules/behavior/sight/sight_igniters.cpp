@@ -14,11 +14,11 @@ std::string NameOf(Ref<SceneObject> object) { return object ? object->Name() : "
 
 void SightIgniter::FirstFrame() {
     hadFirstFrame = true;
-    beginning = Start(BeginNextFrame());
+    beginning = StartOwn(BeginNextFrame());
 }
 
 void SightIgniter::Enabled() {
-    if (hadFirstFrame && !IsWatching() && !beginning.IsRunning()) beginning = Start(BeginNextFrame());
+    if (hadFirstFrame && !IsWatching() && !beginning.IsRunning()) beginning = StartOwn(BeginNextFrame());
 }
 
 Routine SightIgniter::BeginNextFrame() {

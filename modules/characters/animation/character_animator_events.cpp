@@ -20,7 +20,7 @@ Routine HoldConstraint(Ref<Character> character, Constraint constraint, float ti
 
 void CharacterAnimatorEvents::Constrain(Constraint constraint, float timeout) {
     // On the host, so that it is lifted even if the model is hidden or replaced meanwhile.
-    if (character) CoroutinesManager::RunOwn(HoldConstraint(character, constraint, timeout), this);
+    if (character) CoroutinesManager::RunOwn(HoldConstraint(character, constraint, timeout));
 }
 
 void CharacterAnimatorEvents::Step(CharacterLocomotion::STEP step) {

@@ -73,7 +73,7 @@ void ActionPlayerMovementInput::Describe(Fields& fields) {
 
 void ActionLoadScenePlayer::Perform(Ref<SceneObject> invoker) {
     PlayerCharacter::ON_LOAD_SCENE_DATA->emplace(playerPosition, playerRotation);
-    Scenes::Load(sceneName.GetValue(invoker));
+    Scenes::Load(sceneName.GetValue(invoker), LoadSceneMode::Single, Work::Authored);
 }
 
 void ActionLoadScenePlayer::Describe(Fields& fields) {

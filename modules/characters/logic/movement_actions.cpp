@@ -2,7 +2,6 @@
 
 #include "modules/characters/animation/character_animator.h"
 #include "modules/characters/locomotion/locomotion_system.h"
-#include "platform/base/scope_exit.h"
 #include "platform/input/input.h"
 
 namespace Tessera::Characters {
@@ -68,20 +67,16 @@ Routine ActionCharacterMoveTo::Execute(Ref<SceneObject> invoker, ActionSpan, int
 
     isCharacterMoving = true;
     wasControllable = character->characterLocomotion.HoldControl(InstanceId());
-    // Control goes back however this ends, even cut short where it waits as its scene is replaced. Only the holder
-    // can give it back, so once another action has taken it, this does nothing.
-    const ScopeExit release([this, held = character] {
-        if (held) held->characterLocomotion.ReleaseControl(InstanceId());
-    });
     Send(*character, *destination, {this, &ActionCharacterMoveTo::OnArrive});
     const int walk = character->characterLocomotion.CurrentWalk();
 
     bool canceled = false;
-    // Once this action has been destroyed it can no longer hear of the arrival.
-    for (const float start = Time::Now(); isCharacterMoving && !canceled && !forceStop && character && Exists();) {
+    for (const float start = Time::Now(); isCharacterMoving && !canceled && !forceStop && character;) {
         // A walk that another order has replaced, or that was ended some other way, will never arrive.
-        const bool isAbandoned = character->characterLocomotion.CurrentWalk() != walk;
-        canceled = isAbandoned || (cancelable && Time::Now() - start >= cancelDelay && Input::IsAnyKeyHeld());
+        const bool hasEnded = character->characterLocomotion.CurrentWalk() != walk;
+        // Once this action has been destroyed it cannot hear of the arrival, and its work is done when the walk is.
+        if (hasEnded && !Exists()) break;
+        canceled = hasEnded || (cancelable && Time::Now() - start >= cancelDelay && Input::IsAnyKeyHeld());
         co_yield NextFrame{};
     }
     // Nor will one that has gone.
@@ -211,10 +206,6 @@ bool ActionCharacterRotateTowards::InstantExecute(Ref<SceneObject> invoker, Acti
 }
 
 Routine ActionCharacterRotateTowards::Execute(Ref<SceneObject>, ActionSpan, int) {
-    // As for a move: control goes back however this ends.
-    const ScopeExit release([this, held = cacheCharacter] {
-        if (held) held->characterLocomotion.ReleaseControl(InstanceId());
-    });
     co_yield WaitSeconds{duration};
     if (cacheCharacter) cacheCharacter->characterLocomotion.ReleaseControl(InstanceId());
     co_yield 0;

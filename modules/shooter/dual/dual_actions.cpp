@@ -17,7 +17,7 @@ void ActionDualShooterDraw::Perform(DualPlayerShooter& subject) {
     if (mode == Mode::Switch) return subject.DualSwitch(hand, other, false);
 
     if (subject.GetHand(hand).isEquip) {
-        subject.StartAuthored(subject.Holster(hand, other), this);
+        subject.StartAuthored(subject.Holster(hand, other));
         return;
     }
     if (DualWeapon) {
@@ -52,7 +52,7 @@ void ActionDualShooterDraw::Describe(Fields& fields) {
 
 void ActionDualShooterHolster::Perform(DualPlayerShooter& subject) {
     const auto which = hand == Hand::Left ? DualPlayerShooter::Hand::Left : DualPlayerShooter::Hand::Right;
-    subject.StartAuthored(subject.Holster(which, DualPlayerShooter::OtherHand(which)), this);
+    subject.StartAuthored(subject.Holster(which, DualPlayerShooter::OtherHand(which)));
 }
 
 void ActionDualShooterHolster::Describe(Fields& fields) {

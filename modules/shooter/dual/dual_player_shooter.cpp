@@ -52,12 +52,12 @@ void DualPlayerShooter::FirstFrame() {
     DualAmmoId = ShellAmmo->ammoID;
     EmptyShellAmmo();
     if (!Right.mask || !Left.mask) MakeHandMasks();
-    startUp = Start(myStart());
+    startUp = StartOwn(myStart());
 }
 
 void DualPlayerShooter::Enabled() {
     // Being deactivated has cut the start short.
-    if (ShellWeapon && !DualWieldActive && !startUp.IsRunning()) startUp = Start(myStart());
+    if (ShellWeapon && !DualWieldActive && !startUp.IsRunning()) startUp = StartOwn(myStart());
 }
 
 void DualPlayerShooter::MakeHandMasks() {
@@ -71,7 +71,7 @@ Routine DualPlayerShooter::myStart() {
     co_yield WaitSeconds{START_WAIT};
     if (DualWieldActive) co_return;
 
-    const RoutineHandle equipping = Start(EquipShells());
+    const RoutineHandle equipping = StartOwn(EquipShells());
     co_yield WaitSeconds{START_WAIT};
     co_yield equipping;
 
@@ -107,7 +107,7 @@ void DualPlayerShooter::ApplicationQuitting() {
     StopAllRoutines();
     EmptyShellWeapon();
     EmptyShellAmmo();
-    if (Owner().IsActiveInScene()) Start(ChangeWeapon({}));
+    if (Owner().IsActiveInScene()) StartOwn(ChangeWeapon({}));
     ShellWeapon.reset();
     ShellAmmo.reset();
     rightMask.reset();
@@ -140,7 +140,7 @@ void DualPlayerShooter::DualSwitch(Hand myHand, Hand otherHand, bool draw) {
     EaseAtOnce();
 
     if (draw && hand.weapon) {
-        Start(myDraw(myHand));
+        StartOwn(myDraw(myHand));
     } else {
         ShootFrom(hand);
     }

@@ -82,7 +82,7 @@ void ActionWeaponShoot::Describe(Fields& fields) {
 
 bool ActionWeaponReload::InstantExecute(Ref<SceneObject> invoker, ActionSpan, int) {
     if (waitTillComplete) return false;
-    if (const Ref<CharacterShooter> subject = FindShooter(invoker)) CoroutinesManager::Run(subject->Reload(), this);
+    if (const Ref<CharacterShooter> subject = FindShooter(invoker)) CoroutinesManager::RunAuthored(subject->Reload());
     return true;
 }
 

@@ -113,17 +113,15 @@ TEST(GameManager, PausesEvenWithoutAScreenAndTheTakeOffWaits) {
 
 TEST(GameManager, ItsTakeOffAndWaitsEndThroughAFloodOfAuthoredLists) {
     World world({.files = {{"Scenes/HomeAdditive.json", "{}"}}});
-    const Ref<Actions> flood = Flood(world);
+    const Flood flood(world);
     world.Add(R"({"components": [{"$type": "GameManager", "idleApache": "@idle", "flyApache": "@fly"}]},
                  {"$id": "idle"}, {"name": "fly", "$id": "fly", "active": false})");
     GameManager::Instance()->Wait(0.3f, [] { Log::Info("waited"); });
     world.StepSeconds(1);
+    EXPECT_TRUE(flood.Holds());
     EXPECT_TRUE(world.Find("fly").IsActiveSelf());
     EXPECT_EQ(Said(world), "waited");
-    Destroy(flood->Owner());
-    world.Step(2);
-    EXPECT_LT(Scheduler::Current().RunningCount(), 10);
-    EXPECT_THAT(world.TakeErrors(), Each(HasSubstr("routines are running; no more start")));
+    OutlastFlood(world, flood);
 }
 
 TEST(Analytics, TheTokenIsNeverWrittenDown) {

@@ -107,7 +107,7 @@ TEST(BehaviorTask, APooledAgentStartsOverInTheNextLevel) {
     EXPECT_EQ(world.SaidWithin(1), "");
     EXPECT_EQ(world.LiveLists(), 0);
 
-    Scenes::Load("Next");
+    Scenes::Load("Next", LoadSceneMode::Single, Work::Own);
     world.Step(2);
     ASSERT_EQ(spawn(), soldier);
     EXPECT_EQ(world.SaidWithin(1), "hello<>");
@@ -141,18 +141,17 @@ TEST(BehaviorTask, OneThatRemovesItsOwnAgentGoesOn) {
     }
 }
 
-TEST(BehaviorTask, ATaskThatRepeatsGoesOnOnceAFloodOfAuthoredListsHasGone) {
+TEST(BehaviorTask, ATaskThatRepeatsGoesOnOnceAFloodOfAuthoredListsHasEnded) {
     TaskWorld world;
     AddAgent(world, Task(Joined(Say("+"), Wait(0.1f))));
-    const Ref<Actions> flood = Flood(world);
-    world.StepSeconds(1);
-    Destroy(flood->Owner());
-    world.Step(2);
-    EXPECT_LT(Scheduler::Current().RunningCount(), 10);
+    const Flood flood(world);
+    world.StepSeconds(0.5f);
+    world.TakeInfos();
+    EXPECT_EQ(world.SaidWithin(1), "") << "each copy is refused while the flood holds what may run";
+    OutlastFlood(world, flood);
     world.TakeInfos();
     // Each round takes a tenth of a second and a few frames.
     EXPECT_GE(world.SaidWithin(3.5f).size(), 20u);
-    EXPECT_THAT(world.TakeErrors(), Each(HasSubstr("routines are running; no more start")));
     EXPECT_LE(world.LiveLists(), 1);
 }
 

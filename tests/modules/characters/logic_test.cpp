@@ -130,6 +130,30 @@ TEST(ActionCharacterMoveTo, AWalkThatIsReplacedOrAbandonedEndsTheListAsACancelDo
     }
 }
 
+// The walk is the action's work, which goes on after the action has gone with its object, until the character
+// arrives or is switched off, as when it goes back into its pool.
+TEST(ActionCharacterMoveTo, OneWhoseObjectIsDestroyedGivesControlBackWhenTheWalkEnds) {
+    for (const bool switchedOff : {false, true}) {
+        SCOPED_TRACE(switchedOff);
+        Stage stage;
+        const Ref<Actions> list = stage.Do(Joined(MoveTo(R"("position": [0, 0, 9])"), Say("after")));
+        stage.Step(20);
+        Destroy(list->Owner());
+        stage.Step(20);
+        EXPECT_FALSE(stage.hero.IsControllable()) << "while it walks";
+        const Vector2 left = stage.Spot();
+        if (switchedOff) {
+            stage.hero.Owner().SetActive(false);
+            stage.Step();
+            stage.hero.Owner().SetActive(true);
+        }
+        stage.Step(240);
+        EXPECT_TRUE(stage.hero.IsControllable());
+        EXPECT_THAT(stage.Spot(), IsNear(switchedOff ? left : Vector2(0, 9), 0.1f));
+        EXPECT_EQ(Said(stage), "");
+    }
+}
+
 TEST(ActionCharacterMoveTo, AnActionThatTakesOverAWaitingWalkGivesBackTheControlFoundBeforeIt) {
     const std::string orders[] = {
         MoveTo(R"("position": [4, 0, 0])"),

@@ -109,7 +109,7 @@ TEST(Player, TheTouchStickSteersAndShowsOnlyWhileItCanBeUsed) {
         stage.locomotion.SetIsControllable(controllable);
         EXPECT_EQ(stick.IsActiveSelf(), controllable);
     }
-    Scenes::Load("Empty");
+    Scenes::Load("Empty", LoadSceneMode::Single, Work::Own);
     stage.Step();
     EXPECT_FALSE(stick.IsActiveSelf());
 }
@@ -130,7 +130,7 @@ TEST(Player, APoseIsCarriedIntoTheNextSceneOnce) {
     world.Step();
     EXPECT_THAT(HookPlayer::Instance()->GetTransform().PointToWorld(FORWARD), IsNear(Vector3(8, 0, 3)));
     EXPECT_EQ(HookPlayer::Instance()->Get<Character>()->GetUniqueName(), "character:player");
-    Scenes::Load("Next");
+    Scenes::Load("Next", LoadSceneMode::Single, Work::Own);
     world.Step();
     EXPECT_THAT(HookPlayer::Instance()->GetTransform().Position(), IsNear(RIGHT));
 }

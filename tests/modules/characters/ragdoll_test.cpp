@@ -114,7 +114,7 @@ TEST(Ragdoll, ItsModelGoesWithItsCharacterOrItsScene) {
         const Ref<Animator> model = stage.Model();
         stage.hero.SetRagdoll(true);
         stage.Step(10);
-        withScene ? void(Scenes::Load("Empty")) : Destroy(stage.hero.Owner());
+        withScene ? void(Scenes::Load("Empty", LoadSceneMode::Single, Work::Own)) : Destroy(stage.hero.Owner());
         stage.Step(2);
         EXPECT_FALSE(model);
     }
@@ -146,7 +146,7 @@ TEST(Ragdoll, OneFromAPoolComesBackWholeOnTheNextLevel) {
         world.Step(5);
         soldier->SetActive(false);
         EXPECT_FALSE(model->Owner().IsActiveInScene());
-        Scenes::Load("Two");
+        Scenes::Load("Two", LoadSceneMode::Single, Work::Own);
         world.StepSeconds(2);
 
         ASSERT_EQ(pick(), soldier);

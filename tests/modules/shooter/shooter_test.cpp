@@ -117,7 +117,7 @@ TEST(Shooter, SwitchedOffAtAnyMomentOfAWeaponChangeItWorksAgain) {
         Range range({.humanoid = true});
         CharacterShooter& shooter = *range.shooter;
         range.Arm();
-        shooter.Start(shooter.ChangeWeapon(Assets::Load<Weapon>("Characters/Rifle")));
+        shooter.StartOwn(shooter.ChangeWeapon(Assets::Load<Weapon>("Characters/Rifle")));
         range.Step(frames);
         shooter.Owner().SetActive(false);
         range.Step();

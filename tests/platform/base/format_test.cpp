@@ -1,6 +1,7 @@
 #include "platform/base/format.h"
 
 #include "platform/base/date_time.h"
+#include "platform/base/text.h"
 #include "tests/support/world.h"
 
 namespace Testing {
@@ -36,6 +37,29 @@ TEST(Format, TextTakesArgumentsAndRefusesBadPatterns) {
     EXPECT_EQ(FormatText("{{{1}}} {0:D2}|{2,5:0.0}| %s", {5, "a", 1.25f}), "{a} 05|  1.3| %s");
     for (const char* bad : {"{", "}", "{1}", "{x}", "{-1}", "{0,99999999999}"}) {
         EXPECT_THROW(FormatText(bad, {1}), FormatError) << bad;
+    }
+}
+
+TEST(Format, AMessageQuotesANameEscapedAndCutByItsStart) {
+    // A character across the bound is left out whole.
+    std::string longName(199, 'n');
+    longName += "é";
+    const struct {
+        std::string name, quoted;
+    } cases[] = {{"Level 1", R"("Level 1")"},
+                 {"", R"("")"},
+                 {"say \"hi\"\\", R"("say \"hi\"\\")"},
+                 {"two\nlines\t\x01", R"("two\nlines\t\u0001")"},
+                 {"Ünïcode", R"("Ünïcode")"},
+                 {longName, fmt::format(R"("{}..." (201 bytes))", std::string(199, 'n'))}};
+    for (const auto& [name, quoted] : cases) EXPECT_EQ(QuoteName(name), quoted) << name;
+
+    // Where a pattern is told of, as any other name is.
+    try {
+        FormatText("a\n{", {1});
+        ADD_FAILURE() << "no error";
+    } catch (const FormatError& error) {
+        EXPECT_STREQ(error.what(), R"(Unmatched brace in "a\n{")");
     }
 }
 

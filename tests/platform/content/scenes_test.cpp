@@ -12,7 +12,7 @@ struct SceneLoading : testing::Test {
             world.content.Write("Scenes/" + name + ".json",
                                 R"({"objects": [{"name": ")" + name + R"(", "components": [{"$type": "Probe"}]}]})");
         }
-        Scenes::Load("A");
+        Scenes::Load("A", LoadSceneMode::Single, Work::Own);
         world.Step();
         Probe::Diary();
         Scenes::OnLoaded().Add(&world, [this](Ref<Scene> scene, LoadSceneMode) { notices += "+" + scene->Name(); });
@@ -29,7 +29,7 @@ TEST_F(SceneLoading, ASingleLoadClosesTheOldFirstAndSparesWhatIsKept) {
     const auto kept = SceneObject::Create("kept");
     kept->KeepAcrossLoads();
     world.Get<Probe>("A").on["Unloaded"] = [] { SceneObject::Create("late"); };
-    const SceneLoad load = Scenes::LoadAsync("B");
+    const SceneLoad load = Scenes::LoadAsync("B", LoadSceneMode::Single, Work::Own);
     world.Step();
     EXPECT_FALSE(load.IsDone());
     world.Step();
@@ -42,7 +42,7 @@ TEST_F(SceneLoading, ASingleLoadClosesTheOldFirstAndSparesWhatIsKept) {
 }
 
 TEST_F(SceneLoading, AMergedSceneGoesWithTheOneItJoined) {
-    Scenes::Load("B", LoadSceneMode::Additive);
+    Scenes::Load("B", LoadSceneMode::Additive, Work::Own);
     world.Step();
     EXPECT_EQ(Scene::Active().Name(), "A");
     Probe::Diary();
@@ -55,7 +55,8 @@ TEST_F(SceneLoading, AMergedSceneGoesWithTheOneItJoined) {
 
 TEST_F(SceneLoading, ABadSceneLeavesTheOpenOnes) {
     world.content.Write("Scenes/Bad.json", R"({"objcts": []})");
-    const SceneLoad bad = Scenes::Load("Bad"), absent = Scenes::Load("Absent");
+    const SceneLoad bad = Scenes::Load("Bad", LoadSceneMode::Single, Work::Own),
+                    absent = Scenes::Load("Absent", LoadSceneMode::Single, Work::Own);
     world.Step();
     EXPECT_TRUE(bad.Failed() && absent.Failed());
     EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("(objects?)"), HasSubstr("no such scene")));

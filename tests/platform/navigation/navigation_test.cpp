@@ -150,7 +150,7 @@ TEST(Navigation, TheMeshFollowsTheScenesAndAnAgentOffItTakesNoOrders) {
     EXPECT_FALSE(agent.SetDestination({15, 0, 0}));
     EXPECT_FALSE(agent.Warp({}));
 
-    Scenes::Load("Field", LoadSceneMode::Additive);
+    Scenes::Load("Field", LoadSceneMode::Additive, Work::Own);
     world.Step();
     EXPECT_TRUE(agent.SetDestination({15, 0, 0}));
     world.Step(30);

@@ -28,6 +28,10 @@ TEST(PhysicsQueries, CastsMeetEveryShapeAtItsSurface) {
         {R"("rotation": [90, 0, 0],)", R"("$type": "CharacterController", "radius": 1, "height": 5)", 9},
         {R"("rotation": [-90, 0, 0],)",
          R"("$type": "MeshCollider"}, {"$type": "MeshRenderer", "mesh": {"$type": "Terrain"})", 10},
+        // A negative length, which its author is told of, counts as its magnitude.
+        {"", R"("$type": "BoxCollider", "size": [-1, 1, -4])", 8},
+        {"", R"("$type": "SphereCollider", "radius": -2)", 8},
+        {"", R"("$type": "CapsuleCollider", "radius": -0.5, "height": -6)", 9.5f},
     };
     for (const auto& [pose, collider, distance] : cases) {
         SCOPED_TRACE(collider);

@@ -12,7 +12,7 @@ class Busy : public Component {
 public:
     int physicsSteps = 0, lateSteps = 0;
 
-    void FirstFrame() override { Start(Loop()); }
+    void FirstFrame() override { StartOwn(Loop()); }
     void PhysicsStep() override { ++physicsSteps; }
     void LateStep() override { ++lateSteps; }
 
@@ -21,7 +21,7 @@ private:
     Routine Loop() {
         while (true) {
             co_yield Nap();
-            co_yield Start(Nap());
+            co_yield StartOwn(Nap());
             co_yield EndOfFrame{};
         }
     }

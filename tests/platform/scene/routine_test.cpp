@@ -16,10 +16,12 @@ public:
         }
     }
     Routine StartItself() {
-        Start(StartItself());
+        StartOwn(StartItself());
         co_return;
     }
     Routine YieldItself() { co_yield YieldItself(); }
+    Routine EndAtOnce() { co_return; }
+    Routine WaitLong() { co_yield WaitSeconds{10}; }
 };
 
 template <class Wait>
@@ -55,12 +57,12 @@ TEST(Routine, EachWaitEndsInItsFrame) {
     const auto host = MakeWorker();
     Time::SetScale(0.5f);
     std::int64_t frames[6] = {};
-    host->Start(NoteFrameAfter(NextFrame{}, &frames[0]));
-    host->Start(NoteFrameAfter(WaitSeconds{0}, &frames[1]));
-    const RoutineHandle second = host->Start(NoteFrameAfter(WaitSeconds{1}, &frames[2]));
-    host->Start(NoteFrameAfter(WaitRealSeconds{1}, &frames[3]));
-    host->Start(NoteFrameAfter(7, &frames[4]));
-    host->Start(NoteFrameAfter(second, &frames[5]));
+    host->StartOwn(NoteFrameAfter(NextFrame{}, &frames[0]));
+    host->StartOwn(NoteFrameAfter(WaitSeconds{0}, &frames[1]));
+    const RoutineHandle second = host->StartOwn(NoteFrameAfter(WaitSeconds{1}, &frames[2]));
+    host->StartOwn(NoteFrameAfter(WaitRealSeconds{1}, &frames[3]));
+    host->StartOwn(NoteFrameAfter(7, &frames[4]));
+    host->StartOwn(NoteFrameAfter(second, &frames[5]));
     world.Step(130);
     EXPECT_THAT(frames, ElementsAre(1, 1, 120, 60, 1, 120));
 }
@@ -68,7 +70,7 @@ TEST(Routine, EachWaitEndsInItsFrame) {
 TEST(Routine, AParentLearnsHowItsChildEnded) {
     World world;
     std::vector<RoutineResult> results;
-    MakeWorker()->Start(RunBoth(&results));
+    MakeWorker()->StartOwn(RunBoth(&results));
     world.Step(2);
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[0].number, -2);
@@ -84,8 +86,8 @@ TEST(Routine, ANumberWithoutACoroutineActsAsARoutineThatYieldsIt) {
         const auto host = MakeWorker();
         std::int64_t frame = -1;
         std::optional<int> number;
-        host->Start(NoteChild(make(), &frame, &number));
-        const RoutineHandle alone = host->Start(make());
+        host->StartOwn(NoteChild(make(), &frame, &number));
+        const RoutineHandle alone = host->StartOwn(make());
         EXPECT_TRUE(alone.IsRunning());
         world.Step();
         EXPECT_EQ(frame, 1);
@@ -100,8 +102,8 @@ TEST(Routine, StopsWithItsObjectAndReleasesWhoeverWaits) {
     const auto host = MakeWorker();
     int total = 0;
     std::int64_t released = 0;
-    const RoutineHandle counting = host->Start(host->CountInto(&total));
-    MakeWorker()->Start(NoteFrameAfter(counting, &released));
+    const RoutineHandle counting = host->StartOwn(host->CountInto(&total));
+    MakeWorker()->StartOwn(NoteFrameAfter(counting, &released));
     host->SetEnabled(false);
     world.Step(2);
     host->Owner().SetActive(false);
@@ -115,7 +117,7 @@ TEST(Routine, OutlivesItsDestroyedObjectOnAnotherHost) {
     World world;
     const auto worker = MakeWorker();
     int total = 0;
-    MakeWorker()->Start(worker->CountInto(&total));
+    MakeWorker()->StartOwn(worker->CountInto(&total));
     Destroy(worker->Owner());
     world.Step(50);
     EXPECT_FALSE(worker);
@@ -125,49 +127,44 @@ TEST(Routine, OutlivesItsDestroyedObjectOnAnotherHost) {
 TEST(Routine, EndlessNestingIsAnError) {
     World world;
     const auto worker = MakeWorker();
-    worker->Start(worker->StartItself());
-    worker->Start(worker->YieldItself());
+    worker->StartOwn(worker->StartItself());
+    worker->StartOwn(worker->YieldItself());
     EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("deep"), HasSubstr("deep")));
 }
 
 }  // namespace Testing
 
 namespace Testing {
-namespace {
-
-Routine EndAtOnce() { co_return; }
-Routine WaitLong() { co_yield WaitSeconds{10}; }
-
-}  // namespace
-
 TEST(Routine, PastABoundAnAuthoredStartIsRefusedAsIfStoppedAndToldOnceAFrameButNeverTheEnginesOwn) {
     World world;
     const auto host = MakeWorker();
     const auto asker = SceneObject::Create("asker")->AddComponent<Worker>();
-    const auto startThenRefuse = [&](int starts, Routine (*routine)()) {
-        for (int i = 0; i < starts; ++i) ASSERT_FALSE(host->StartAuthored(routine()).WasRefused()) << i;
-        const RoutineHandle refused = Scheduler::Current().Start(*host, routine(), Work::Authored, asker.Get());
+    // A refused start names the object whose routine it is.
+    const auto startThenRefuse = [&](int starts, Routine (Worker::*routine)()) {
+        for (int i = 0; i < starts; ++i) ASSERT_FALSE(host->StartAuthored((*host.*routine)()).WasRefused()) << i;
+        const RoutineHandle refused = host->StartAuthored((*asker.*routine)());
         EXPECT_TRUE(refused.WasRefused());
         EXPECT_FALSE(refused.IsRunning());
         EXPECT_EQ(refused.Result().end, RoutineResult::End::Stopped);
-        for (int i = 0; i < 1000; ++i) EXPECT_TRUE(host->StartAuthored(routine()).WasRefused());
-        for (int i = 0; i < 1000; ++i) EXPECT_FALSE(host->Start(routine()).WasRefused()) << "the engine's own";
+        for (int i = 0; i < 1000; ++i) EXPECT_TRUE(host->StartAuthored((*host.*routine)()).WasRefused());
+        for (int i = 0; i < 1000; ++i)
+            EXPECT_FALSE(host->StartOwn((*host.*routine)()).WasRefused()) << "the engine's own";
     };
 
-    startThenRefuse(Scheduler::MOST_STARTED_A_FRAME, EndAtOnce);
+    startThenRefuse(Scheduler::MOST_STARTED_A_FRAME, &Worker::EndAtOnce);
     EXPECT_THAT(world.TakeErrors(),
                 ElementsAre("More than 100000 routines start in this frame; the rest do not (at /asker:Worker)"));
     world.Step();
-    EXPECT_FALSE(host->StartAuthored(EndAtOnce()).WasRefused()) << "a new frame";
+    EXPECT_FALSE(host->StartAuthored(host->EndAtOnce()).WasRefused()) << "a new frame";
 
-    for (int i = 0; i < Scheduler::MOST_RUNNING * 3 / 5; ++i) host->Start(WaitLong());
+    for (int i = 0; i < Scheduler::MOST_RUNNING * 3 / 5; ++i) host->StartOwn(host->WaitLong());
     world.Step();
-    startThenRefuse(Scheduler::MOST_RUNNING - Scheduler::Current().RunningCount(), WaitLong);
+    startThenRefuse(Scheduler::MOST_RUNNING - Scheduler::Current().RunningCount(), &Worker::WaitLong);
     EXPECT_THAT(world.TakeErrors(),
                 ElementsAre("100000 routines are running; no more start until some end (at /asker:Worker)"));
     world.StepSeconds(10);
     EXPECT_EQ(Scheduler::Current().RunningCount(), 0);
-    EXPECT_FALSE(host->StartAuthored(WaitLong()).WasRefused());
+    EXPECT_FALSE(host->StartAuthored(host->WaitLong()).WasRefused());
     EXPECT_THAT(world.TakeErrors(), IsEmpty());
 }
 

@@ -7,6 +7,7 @@
 #include "platform/scene/search.h"
 #include "platform/services/app_events.h"
 #include "platform/services/event_file.h"
+#include "platform/services/feedback_player.h"
 #include "platform/services/graph.h"
 #include "platform/services/object_pools.h"
 #include "platform/services/panel.h"
@@ -119,6 +120,61 @@ TEST(SceneCollections, ShowOneScreenAtATime) {
     EXPECT_EQ(SceneCollections::Current()->title, "Two");
     EXPECT_EQ(seen, "WSWS") << "each change showed the words, then changed the scenes";
     EXPECT_EQ(visibility("Curtain"), 0) << "and took the screen down";
+}
+
+/// Takes half a second to set itself up once its scene opens, and plays its feedback as it starts.
+class Settler : public Component {
+public:
+    bool settled = false;
+
+    void FirstFrame() override {
+        SceneCollections::HoldCover(StartOwn(Settle()));
+        GetComponent<FeedbackPlayer>()->Play();
+    }
+
+private:
+    Routine Settle() {
+        co_yield WaitSeconds{0.5f};
+        settled = true;
+    }
+};
+
+TEST(SceneCollections, WhatTheNewScenesSetUpIsDoneBehindTheCoverAndTheirFeedbackIsSeenWhole) {
+    World world({.files = {{"project.json", R"({"firstScene": "Home",
+            "collections": {"startWith": "First", "loadingScreen": "Curtain", "keptScenes": ["Home"]}})"},
+                           {"Curtain.json", R"({"components": [{"$type": "Panel", "fadeSeconds": 0.25}]})"},
+                           {"First.json", R"({"$type": "SceneCollection", "title": "One", "scenes": ["A"]})"},
+                           {"Scenes/Home.json", "{}"},
+                           {"Scenes/A.json", R"({"objects": [{"name": "Settler", "$id": "settler", "components": [
+                               {"$type": "FeedbackPlayer", "seconds": 0.5, "punch": "@settler", "punchScale": 2},
+                               {"$type": "Settler"}]}]})"}}});
+    world.Register<Settler>();
+    int framesInView = 0;
+    float punchedInView = 1;
+    for (int frame = 0; frame < 180; ++frame) {
+        world.Step();
+        const Ref<SceneObject> settler = FindObjectNamed("Settler");
+        if (!settler || world.Get<Panel>("Curtain").Visibility() == 1) continue;
+        EXPECT_TRUE(settler->GetComponent<Settler>()->settled) << "frame " << frame;
+        const float scale = settler->GetTransform().LocalScale().x;
+        if (SceneCollections::IsChanging()) {
+            EXPECT_EQ(scale, 1) << "frame " << frame << ": the punch waits for the cover to go";
+        } else {
+            punchedInView = std::max(punchedInView, scale);
+        }
+        ++framesInView;
+    }
+    EXPECT_GT(framesInView, 60);
+    EXPECT_GT(punchedInView, 1.4f) << "the punch is seen from its height";
+
+    // A hold that stalls, as a wait in game time does while the game stands still, is let go.
+    Time::SetScale(0);
+    SceneCollections::Open(Assets::Load<SceneCollection>("First"));
+    world.StepSeconds(2.5f);
+    EXPECT_EQ(world.Get<Panel>("Curtain").Visibility(), 1);
+    world.StepSeconds(1.5f);
+    EXPECT_FALSE(FindObjectNamed("Settler")->GetComponent<Settler>()->settled);
+    EXPECT_EQ(world.Get<Panel>("Curtain").Visibility(), 0);
 }
 
 TEST(Graph, CallsWaitsBranchesAndPassesResultsOn) {
