@@ -145,6 +145,30 @@ void AfterThreeHeaps(benchmark::State& state) {
     }
 }
 
+/// Volumes on kinematic bodies of their own, each moving to and fro: all in one place, so that each overlaps every
+/// other, or spread apart.
+template <bool TOGETHER>
+void MovingVolumes(benchmark::State& state) {
+    constexpr int VOLUMES = 300;
+    World world;
+    std::vector<Transform*> volumes;
+    for (int i = 0; i < VOLUMES; ++i) {
+        const Vector3 place = TOGETHER ? Vector3() : Vector3(float(i % 20) * 3, 0, float(i / 20) * 3);
+        volumes.push_back(&AddAt(world, place, R"({"$type": "BoxCollider", "isTrigger": true},
+            {"$type": "Rigidbody", "isKinematic": true})")
+                               ->GetTransform());
+    }
+    world.Step(2);
+    for (int frame = 0; auto _ : state) {
+        ++frame;
+        for (int i = 0; i < VOLUMES; ++i) {
+            const Vector3 place = TOGETHER ? Vector3() : Vector3(float(i % 20) * 3, 0, float(i / 20) * 3);
+            volumes[i]->SetPosition(place + RIGHT * (0.5f * std::sin(float(frame + i) * 0.1f)));
+        }
+        world.Step();
+    }
+}
+
 template <int SIDE>
 void Bakes(benchmark::State& state) {
     World world;
@@ -169,6 +193,9 @@ const Figure figures[] = {
      Opens<10'000, false>, 2.5},
     {"Physics: ten seconds after three heaps of 10,000 colliders are copied in three frames / read with the scene",
      AfterThreeHeaps<true>, AfterThreeHeaps<false>, 2},
+    // In one place they make 44,850 touches a step and are to take less than 10 ms a frame; spread apart, some 80 us.
+    {"Physics: a frame with 300 moving volumes in one place / spread apart", MovingVolumes<true>, MovingVolumes<false>,
+     125},
     {"Navigation: baking 300 m square / 150 m square", Bakes<300>, Bakes<150>, 5},
 };
 

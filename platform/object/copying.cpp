@@ -28,7 +28,9 @@ private:
     void Copy(FieldRef from, FieldRef to) {
         const FieldType& type = *from.type;
         switch (type.kind) {
-            case FieldKind::Unstored: break;
+            case FieldKind::Unstored:
+                if (type.assign) type.assign(to.address, from.address);
+                break;
             case FieldKind::Reference: type.setTarget(to.address, CopyOf(type.getTarget(from.address))); break;
             case FieldKind::Value:
                 type.assign(to.address, from.address);

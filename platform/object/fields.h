@@ -80,6 +80,14 @@ public:
         Add(name, &value, type, false, {});
     }
 
+    /// Run-time state that a copy takes over, as it is what the object is, but that only the engine sets: it is never
+    /// read or written, and can be found by name.
+    template <class T>
+    void Copied(std::string_view name, T& value) {
+        static constexpr FieldType type = Detail::Plain<T>(FieldKind::Unstored);
+        Add(name, &value, type, false, {});
+    }
+
 private:
     void Add(std::string_view name, void* address, const FieldType& type, bool isShortForm, std::string_view child);
 

@@ -13,6 +13,7 @@ class Rigidbody;
 namespace Physics {
 class ColliderProxy;
 class PhysicsWorld;
+class TouchLog;
 class Shape;
 }  // namespace Physics
 
@@ -73,6 +74,7 @@ protected:
 private:
     friend class Physics::ColliderProxy;
     friend class Physics::PhysicsWorld;
+    friend class Physics::TouchLog;
 
     bool isTrigger = false;
     Vector3 center;

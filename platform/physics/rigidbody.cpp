@@ -87,6 +87,7 @@ void Rigidbody::Describe(Fields& fields) {
     fields("interpolate", interpolate);
     fields("drag", drag);
     fields("angularDrag", angularDrag);
+    fields.Copied("forVolumesOnly", forVolumesOnly);
 }
 
 void Rigidbody::DescribeMethods(Methods& methods) {

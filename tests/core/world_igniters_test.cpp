@@ -64,6 +64,26 @@ TEST(VolumeIgniters, TwoVolumesNoticeEachOtherOnlyWithABodyOfTheirOwn) {
     }
 }
 
+TEST(VolumeIgniters, ALiveCopyOfAVolumeHasTheBodyOfItsOriginal) {
+    const std::string enter = LoggingTrigger(Verb("IgniterTriggerEnter"));
+    const std::string copy = Verb(
+        "ActionInstantiate", R"("template": {"sceneObject": "@A"}, "initLocation": {"targetPosition": [9, 0, 0]})");
+    for (const auto& [original, said] : {std::pair{Joined(VOLUME, enter), ""},
+                                         {Joined(VOLUME, enter, Verb("Rigidbody", R"("isKinematic": true)")), "AB"}}) {
+        World world;
+        const Ref<Actions> copier = AddActions(
+            world, copy, Joined(Thing("A", original), Thing("B", Joined(VOLUME, enter), R"("position": [9, 0, 0])")));
+        // Once the igniters have given their objects a body, the copy is made where the other volume is.
+        world.Step(3);
+        copier->Execute();
+        world.Step(3);
+        std::string heard = Said(world);
+        std::ranges::sort(heard);
+        EXPECT_EQ(heard, said) << original;
+        EXPECT_EQ(std::ranges::count(Scene::Active().Roots(), "A", &SceneObject::Name), 2) << "the copy is made";
+    }
+}
+
 TEST(VolumeIgniters, PlayersAndLongStaysFireOnceAVisit) {
     const struct {
         std::string type, brief, lengthy, stranger;

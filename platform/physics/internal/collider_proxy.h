@@ -33,6 +33,7 @@ public:
     // The shape's own queries, in the world.
     Approach GapTo(const Capsule& probe, float within) const;
     bool Overlaps(const Capsule& probe) const { return GapTo(probe, 0).distance <= 0; }
+    bool Overlaps(const ColliderProxy& other) const { return shape->Overlaps(*other.shape, pose.ToLocal(other.pose)); }
     std::optional<Approach> CastRay(const Ray& ray, float reach) const;
     std::optional<Approach> Sweep(const Capsule& probe, Vector3 direction, float reach) const;
 
@@ -52,13 +53,16 @@ public:
 
     /// Its place in the `ColliderTree` of all.
     btDbvtNode* leaf = nullptr;
-    /// Its place among those of its kind that may report an overlap, and which kind that is; -1 for none.
+    /// Which `TouchKind` it is, or -1 while it is not placed, and its place among the others of that kind.
     btDbvtNode* touchLeaf = nullptr;
     int touchKind = -1;
     /// Whether it is on the world's lists of those to refresh, and of those changed since the last step.
     bool awaitsRefresh = false, changed = false;
     /// Its places on those lists, while it is on them.
     std::size_t staleAt = 0, changedAt = 0;
+
+    /// For each kind of `TouchLog`, when it last found that nobody hears of this collider's touches.
+    std::array<std::uint64_t, 2> unheardAsOf{};
 
     /// Its place in the `Simulation`, while it is solid and has no body.
     struct Scenery {

@@ -7,21 +7,12 @@ namespace {
 
 /// A leaf is this much larger than its collider, so that small moves leave the tree as it is.
 constexpr float LEAF_MARGIN = 0.1f;
-constexpr int FEWEST_FOR_REBUILD = 32;
-/// Groups this small are paired off by trying every pair.
-constexpr int SMALL_GROUP = 8;
 
 btDbvtVolume VolumeOf(const BoundingBox& bounds) {
     return btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max));
 }
 
 const ColliderProxy& ProxyOf(const btDbvtNode& leaf) { return *static_cast<const ColliderProxy*>(leaf.data); }
-
-void VisitIn(const btDbvtNode& node, const btDbvtVolume& volume, FunctionRef<void(const ColliderProxy&)> visit) {
-    if (!Intersect(node.volume, volume)) return;
-    if (node.isleaf()) return visit(ProxyOf(node));
-    for (const btDbvtNode* child : node.childs) VisitIn(*child, volume, visit);
-}
 
 /// Goes down the tree along a ray, nearer branches first.
 class CastDescent {
@@ -63,40 +54,23 @@ void ColliderTree::Place(ColliderProxy& proxy) {
     btDbvtVolume roomy = VolumeOf(proxy.bounds.Grown(LEAF_MARGIN));
     if (!leaf) {
         added.Add(leaf, roomy, &proxy);
-        ++addedSinceRebuild;
     } else if (!leaf->volume.Contain(VolumeOf(proxy.bounds))) {
-        LeafBatch::IsWaiting(leaf) ? void(leaf->volume = roomy) : tree.update(leaf, roomy);
+        added.Move(leaf, roomy);
     }
 }
 
-void ColliderTree::Remove(ColliderProxy& proxy) {
-    btDbvtNode*& leaf = proxy.*leafOf;
-    if (LeafBatch::IsWaiting(leaf)) return added.Drop(leaf);
-    if (leaf) tree.remove(std::exchange(leaf, nullptr));
-}
+void ColliderTree::Remove(ColliderProxy& proxy) { added.Remove(proxy.*leafOf); }
 
-void ColliderTree::Rebalance() {
-    const int leaves = tree.m_leaves + int(added.Size());
-    const bool rebuild =
-        addedSinceRebuild >= std::max(FEWEST_FOR_REBUILD, leaves / 2) || grafts >= LeafBatch::MOST_GRAFTS;
-    if (!added.IsEmpty()) {
-        grafts += added.PlantIn(tree, rebuild, SMALL_GROUP);
-    } else if (rebuild) {
-        tree.optimizeTopDown(SMALL_GROUP);
-    }
-    if (rebuild) addedSinceRebuild = grafts = 0;
-}
+void ColliderTree::Rebalance() { added.Plant(); }
 
 void ColliderTree::ForEachIn(const BoundingBox& bounds, FunctionRef<void(const ColliderProxy&)> visit) const {
-    const btDbvtVolume volume = VolumeOf(bounds);
-    if (tree.m_root) VisitIn(*tree.m_root, volume, visit);
-    added.ForEach([&](const btDbvtNode& leaf) { VisitIn(leaf, volume, visit); });
+    added.ForEachIn(VolumeOf(bounds), [&](const btDbvtNode& leaf) { visit(ProxyOf(leaf)); });
 }
 
 void ColliderTree::ForEachAlong(const Ray& ray, Vector3 halfSize, float reach, CastVisitor visit) const {
     CastDescent descent(ray, halfSize, reach, visit);
     if (tree.m_root) descent.Enter(*tree.m_root, descent.DistanceTo(*tree.m_root));
-    added.ForEach([&](const btDbvtNode& leaf) { descent.Enter(leaf, descent.DistanceTo(leaf)); });
+    added.ForEachWaiting([&](const btDbvtNode& leaf) { descent.Enter(leaf, descent.DistanceTo(leaf)); });
 }
 
 std::optional<Obstacle> ColliderTree::Sweep(const Capsule& probe, Vector3 direction, float reach, Test wanted) const {

@@ -39,11 +39,8 @@ public:
 
 private:
     btDbvt tree;
-    LeafBatch added;
+    LeafBatch added{tree};
     Leaf leafOf;
-    int addedSinceRebuild = 0;
-    /// Trees of new leaves hung at the top since the last rebuild.
-    int grafts = 0;
 };
 
 }  // namespace Platform::Physics

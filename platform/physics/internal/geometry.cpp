@@ -10,6 +10,8 @@ constexpr int MOST_ADVANCES = 32;
 constexpr int BISECTIONS = 24;
 /// Keeps a ray from slipping between two triangles that share an edge.
 constexpr float EDGE_OVERLAP = 1e-5f;
+/// The squared sine of the angle between two directions that are as good as parallel.
+constexpr float PARALLEL = 1e-6f;
 
 /// The nearest points of a probe's segment and of a shape's core.
 struct Nearest {
@@ -88,6 +90,51 @@ Approach GapToBox(const Capsule& probe, Vector3 halfSize) {
     const Nearest nearest = nearestAt(high);
     if (Approximately(nearest.onProbe, nearest.onShape)) return WayOutOfBox(probe, nearest.onShape, halfSize);
     return GapBetween(nearest, probe.radius, 0, UP);
+}
+
+// Two convex shapes are apart exactly when some axis parts their shadows. For boxes and triangles it is enough to try
+// the faces' normals and the cross products of their edges.
+
+bool BoxesOverlap(Vector3 a, Vector3 b, const Pose& bInA) {
+    // As volumes in one place are, one often holds the other's middle.
+    if (glm::all(glm::lessThanEqual(glm::abs(bInA.position), a))) return true;
+    const Vector3 own[] = {RIGHT, UP, FORWARD};
+    const Vector3 its[] = {bInA.rotation * RIGHT, bInA.rotation * UP, bInA.rotation * FORWARD};
+    const auto parts = [&](Vector3 axis) {
+        const float reachOfB = b.x * std::abs(glm::dot(axis, its[0])) + b.y * std::abs(glm::dot(axis, its[1])) +
+                               b.z * std::abs(glm::dot(axis, its[2]));
+        return std::abs(glm::dot(bInA.position, axis)) > glm::dot(a, glm::abs(axis)) + reachOfB;
+    };
+    for (int i = 0; i < 3; ++i) {
+        if (parts(own[i]) || parts(its[i])) return false;
+    }
+    for (const Vector3 edge : own) {
+        for (const Vector3 other : its) {
+            // Edges that are parallel share the faces' axes.
+            const Vector3 axis = glm::cross(edge, other);
+            if (SquaredLength(axis) > PARALLEL && parts(axis)) return false;
+        }
+    }
+    return true;
+}
+
+bool BoxOverlapsTriangle(Vector3 halfSize, const Triangle& triangle) {
+    const auto parts = [&](Vector3 axis) {
+        const float reach = glm::dot(halfSize, glm::abs(axis));
+        const float a = glm::dot(triangle[0], axis), b = glm::dot(triangle[1], axis), c = glm::dot(triangle[2], axis);
+        return std::min({a, b, c}) > reach || std::max({a, b, c}) < -reach;
+    };
+    const Vector3 edges[] = {triangle[1] - triangle[0], triangle[2] - triangle[1], triangle[0] - triangle[2]};
+    const Vector3 normal = glm::cross(edges[0], edges[1]);
+    const bool hasFace = SquaredLength(normal) > PARALLEL * SquaredLength(edges[0]) * SquaredLength(edges[1]);
+    if (parts(RIGHT) || parts(UP) || parts(FORWARD) || (hasFace && parts(normal))) return false;
+    for (const Vector3 boxEdge : {RIGHT, UP, FORWARD}) {
+        for (const Vector3 edge : edges) {
+            const Vector3 axis = glm::cross(boxEdge, edge);
+            if (SquaredLength(axis) > PARALLEL * SquaredLength(edge) && parts(axis)) return false;
+        }
+    }
+    return true;
 }
 
 Approach GapToTriangle(const Capsule& probe, const Triangle& triangle) {

@@ -24,6 +24,8 @@ struct Pose {
     Pose ToLocal(const Pose& world) const {
         return {ToLocal(world.position), glm::conjugate(rotation) * world.rotation};
     }
+    /// Where the space that it is in stands in its own.
+    Pose Inverse() const { return {DirectionToLocal(-position), glm::conjugate(rotation)}; }
     BoundingBox ToWorld(const BoundingBox& local) const;
 
     bool operator==(const Pose&) const = default;
@@ -55,6 +57,10 @@ struct Approach {
 Approach GapToCapsule(const Capsule& probe, const Capsule& shape);
 Approach GapToBox(const Capsule& probe, Vector3 halfSize);
 Approach GapToTriangle(const Capsule& probe, const Triangle& triangle);
+
+/// Whether a box of half size `a` and one of half size `b` that stands at `bInA` in its space share a point.
+bool BoxesOverlap(Vector3 a, Vector3 b, const Pose& bInA);
+bool BoxOverlapsTriangle(Vector3 halfSize, const Triangle& triangle);
 
 // Directions are of unit length.
 std::optional<Approach> CastRayAtBox(const Ray& ray, float reach, Vector3 halfSize);

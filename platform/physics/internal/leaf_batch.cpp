@@ -5,6 +5,10 @@
 namespace Platform::Physics {
 namespace {
 
+constexpr int FEWEST_FOR_REBUILD = 32;
+/// Groups this small are paired off by trying every pair, and batches this small are put in one by one.
+constexpr int SMALL_GROUP = 8;
+
 /// The parent of every waiting leaf, which tells them from those in a tree.
 btDbvtNode waitingRoom;
 
@@ -18,6 +22,12 @@ btDbvtNode* MakeNode(btDbvtNode* parent) {
 }
 
 void FreeNode(btDbvtNode* node) { btAlignedFree(node); }
+
+void VisitIn(const btDbvtNode& node, const btDbvtVolume& volume, FunctionRef<void(const btDbvtNode&)> visit) {
+    if (!Intersect(node.volume, volume)) return;
+    if (node.isleaf()) return visit(node);
+    for (const btDbvtNode* child : node.childs) VisitIn(*child, volume, visit);
+}
 
 /// Any tree of them, so long as it is shallow: it is there for a rebuild to take apart.
 btDbvtNode* Joined(std::vector<btDbvtNode*>& level) {
@@ -51,23 +61,44 @@ void LeafBatch::Add(btDbvtNode*& owner, const btDbvtVolume& volume, void* data) 
     owner->volume = volume;
     owner->data = data;
     waiting.push_back(&owner);
+    ++addedSinceRebuild;
 }
 
-void LeafBatch::Drop(btDbvtNode*& owner) {
+void LeafBatch::Move(btDbvtNode* leaf, btDbvtVolume volume) {
+    IsWaiting(leaf) ? void(leaf->volume = volume) : tree.update(leaf, volume);
+}
+
+void LeafBatch::Remove(btDbvtNode*& owner) {
+    if (!IsWaiting(owner)) {
+        if (owner) tree.remove(std::exchange(owner, nullptr));
+        return;
+    }
     // The latest are the likeliest to go.
     const auto found = std::find(waiting.rbegin(), waiting.rend(), &owner);
     if (found != waiting.rend()) waiting.erase(std::next(found).base());
     FreeNode(std::exchange(owner, nullptr));
 }
 
-void LeafBatch::ForEach(FunctionRef<void(const btDbvtNode&)> visit) const {
+void LeafBatch::ForEachIn(const btDbvtVolume& volume, FunctionRef<void(const btDbvtNode&)> visit) const {
+    if (tree.m_root) VisitIn(*tree.m_root, volume, visit);
+    for (btDbvtNode** owner : waiting) VisitIn(**owner, volume, visit);
+}
+
+void LeafBatch::ForEachWaiting(FunctionRef<void(const btDbvtNode&)> visit) const {
     for (btDbvtNode** owner : waiting) visit(**owner);
 }
 
-bool LeafBatch::PlantIn(btDbvt& tree, bool rebuild, int smallGroup) {
-    if (waiting.empty()) return false;
+void LeafBatch::Plant() {
+    if (waiting.empty()) return;
+    const int leaves = tree.m_leaves + int(waiting.size());
+    const bool rebuild = addedSinceRebuild >= std::max(FEWEST_FOR_REBUILD, leaves / 2) || grafts >= MOST_GRAFTS;
+    grafts += PlantWaiting(rebuild);
+    if (rebuild) addedSinceRebuild = grafts = 0;
+}
+
+bool LeafBatch::PlantWaiting(bool rebuild) {
     const int count = int(waiting.size());
-    if (!rebuild && count <= smallGroup) {
+    if (!rebuild && count <= SMALL_GROUP) {
         for (btDbvtNode** owner : waiting) {
             btDbvtNode* leaf = *owner;
             *owner = tree.insert(leaf->volume, leaf->data);
@@ -85,7 +116,7 @@ bool LeafBatch::PlantIn(btDbvt& tree, bool rebuild, int smallGroup) {
         if (tree.m_root) leaves.push_back(tree.m_root);
         tree.m_root = Joined(leaves);
         tree.m_leaves += count;
-        tree.optimizeTopDown(smallGroup);
+        tree.optimizeTopDown(SMALL_GROUP);
         return false;
     }
 
@@ -93,7 +124,7 @@ bool LeafBatch::PlantIn(btDbvt& tree, bool rebuild, int smallGroup) {
     btDbvt batch;
     batch.m_root = Joined(leaves);
     batch.m_leaves = count;
-    batch.optimizeTopDown(smallGroup);
+    batch.optimizeTopDown(SMALL_GROUP);
     btDbvtNode* grafted = std::exchange(batch.m_root, nullptr);
     batch.m_leaves = 0;
     if (tree.m_root) {

@@ -67,6 +67,21 @@ public:
         }
     }
 
+    bool Overlaps(const Shape& other, const Pose& pose) const override {
+        return !dynamic_cast<const MeshShape*>(&other) && other.Overlaps(*this, pose.Inverse());
+    }
+
+    bool OverlapsBox(Vector3 halfSize, const Pose& box) const override {
+        bool found = false;
+        TriangleVisitor visitor([&](const Triangle& triangle) {
+            found = found || BoxOverlapsTriangle(halfSize, {box.ToLocal(triangle[0]), box.ToLocal(triangle[1]),
+                                                            box.ToLocal(triangle[2])});
+        });
+        const BoundingBox near = box.ToWorld(BoundingBox{-halfSize, halfSize});
+        tree.processAllTriangles(&visitor, ToBullet(near.min), ToBullet(near.max));
+        return found;
+    }
+
     btCollisionShape& ForSolver() override { return tree; }
 
     btCollisionShape& ForDynamicBody() override {

@@ -8,24 +8,29 @@ namespace {
 
 EngineLocal<PhysicsWorld> current;
 
-/// Whether its body is there only so that its volumes are heard, as a volume igniter adds one.
-bool IsForVolumesOnly(const Body* body) { return body && body->owner->forVolumesOnly; }
+bool IsVolume(TouchKind kind) { return kind == BODILESS_VOLUME || kind == VOLUME_ON_BODY || kind == HEARING_VOLUME; }
 
-/// A report needs a trigger, and on one side something that has a body or is a character. A body that is there only
-/// for a volume's sake makes that volume hear solid colliders that never move as well; but two volumes without a body
-/// of their own never notice each other.
-bool CanMove(const ColliderProxy& collider) {
-    return collider.isCharacter || (collider.body && !(collider.isTrigger && IsForVolumesOnly(collider.body)));
+/// A body that was not given only so that a volume is heard; a character controller is as good.
+bool HasOwnBody(TouchKind kind) { return kind == SOLID_ON_BODY || kind == VOLUME_ON_BODY; }
+
+/// An overlap is reported when one of the two is a volume and one has a body of its own. A hearing volume, whose body
+/// is there only so that it is heard, hears solid colliders as well, even those without a body; but two volumes without
+/// a body of their own never notice each other.
+bool IsReported(TouchKind a, TouchKind b) {
+    const auto hears = [](TouchKind volume, TouchKind other) { return volume == HEARING_VOLUME && !IsVolume(other); };
+    return (IsVolume(a) || IsVolume(b)) && (HasOwnBody(a) || HasOwnBody(b) || hears(a, b) || hears(b, a));
 }
 
-bool Hears(const ColliderProxy& volume, const ColliderProxy& other) {
-    return volume.isTrigger && !other.isTrigger && IsForVolumesOnly(volume.body);
+TouchKind KindOf(const ColliderProxy& collider) {
+    // A solid collider counts any body, a volume igniter's as well.
+    if (!collider.isTrigger) return collider.body || collider.isCharacter ? SOLID_ON_BODY : SCENERY;
+    if (collider.isCharacter || (collider.body && !collider.body->owner->forVolumesOnly)) return VOLUME_ON_BODY;
+    return collider.body ? HEARING_VOLUME : BODILESS_VOLUME;
 }
 
 bool ReportsOverlap(const ColliderProxy& a, const ColliderProxy& b) {
     const bool sameThing = &a == &b || (a.body && a.body == b.body);
-    return (a.isTrigger || b.isTrigger) && (CanMove(a) || CanMove(b) || Hears(a, b) || Hears(b, a)) && !sameThing &&
-           a.MayMeet(b);
+    return IsReported(TouchKind(a.touchKind), TouchKind(b.touchKind)) && !sameThing && a.MayMeet(b);
 }
 
 }  // namespace
@@ -78,15 +83,11 @@ void PhysicsWorld::RefreshColliders() {
 }
 
 void PhysicsWorld::SortForTouches(ColliderProxy& collider) {
-    int kind = -1;
-    if (collider.IsPlaced() && collider.isTrigger) {
-        kind = CanMove(collider) ? MOVING_TRIGGER : collider.body ? HEARING_TRIGGER : STILL_TRIGGER;
-    } else if (collider.IsPlaced() && CanMove(collider)) {
-        kind = MOVING_SOLID;
-    }
-    if (kind != collider.touchKind && collider.touchKind >= 0) touchers[collider.touchKind].Remove(collider);
+    const int kind = collider.IsPlaced() ? KindOf(collider) : -1;
+    const auto hasTree = [](int kind) { return kind >= 0 && kind < SCENERY; };
+    if (kind != collider.touchKind && hasTree(collider.touchKind)) touchers[collider.touchKind].Remove(collider);
     collider.touchKind = kind;
-    if (kind >= 0) touchers[kind].Place(collider);
+    if (hasTree(kind)) touchers[kind].Place(collider);
 }
 
 const ColliderTree& PhysicsWorld::Colliders() {
@@ -160,22 +161,21 @@ void PhysicsWorld::FindVolumeTouches() {
         const auto test = [&](const ColliderProxy& other) {
             const bool othersTurn = other.changed && other.serial < collider->serial;
             if (othersTurn || !ReportsOverlap(*collider, other)) return;
-            if (simulation.Overlap(*collider, other)) volumes.Add({*collider, other});
+            if (collider->Overlaps(other)) volumes.Add({*collider, other});
         };
-        // A report needs a trigger and a collider that moves, so each looks only among those that make up for what it
-        // lacks. A moving trigger lacks nothing, and looks among all; a hearing one hears scenery as well.
-        const auto lookAmong = [&](std::initializer_list<TouchKind> kinds) {
-            for (const TouchKind kind : kinds) touchers[kind].ForEachIn(collider->bounds, test);
-        };
-        switch (collider->touchKind) {
-            case STILL_TRIGGER: lookAmong({MOVING_SOLID, MOVING_TRIGGER}); break;
-            case MOVING_SOLID: lookAmong({STILL_TRIGGER, MOVING_TRIGGER, HEARING_TRIGGER}); break;
-            case MOVING_TRIGGER: tree.ForEachIn(collider->bounds, test); break;
-            case HEARING_TRIGGER:
-                lookAmong({MOVING_SOLID, MOVING_TRIGGER});
-                simulation.ForEachSceneryIn(collider->bounds, test);
-                break;
-            default: lookAmong({MOVING_TRIGGER, HEARING_TRIGGER});
+        // Each looks only among the kinds that it can be reported with. One that can be reported with any looks among
+        // all at once.
+        const auto kind = TouchKind(collider->touchKind);
+        bool withAny = true;
+        for (int other = 0; other < TOUCH_KINDS; ++other) withAny &= IsReported(kind, TouchKind(other));
+        if (withAny) {
+            tree.ForEachIn(collider->bounds, test);
+            continue;
+        }
+        for (int other = 0; other < TOUCH_KINDS; ++other) {
+            if (!IsReported(kind, TouchKind(other))) continue;
+            other == SCENERY ? simulation.ForEachSceneryIn(collider->bounds, test)
+                             : touchers[other].ForEachIn(collider->bounds, test);
         }
     }
 }

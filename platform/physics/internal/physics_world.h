@@ -4,6 +4,21 @@
 
 namespace Platform::Physics {
 
+/// What a collider is to the overlaps that are reported, which the physics world decides by this alone.
+enum TouchKind {
+    /// A volume without a body.
+    BODILESS_VOLUME,
+    /// A solid collider with a body, or a character controller.
+    SOLID_ON_BODY,
+    /// A volume with a body of its own, or a character controller that is a volume.
+    VOLUME_ON_BODY,
+    /// A volume whose only body is there so that it is heard, as a volume igniter adds one.
+    HEARING_VOLUME,
+    /// A solid collider without a body, kept by the simulation.
+    SCENERY,
+    TOUCH_KINDS
+};
+
 /// Keeps the query tree and the simulation in step with the scene.
 ///
 /// Nothing is polled: a collider reports that it may have changed, and is read again by the next query or step. Every
@@ -34,16 +49,13 @@ public:
     Simulation simulation;
 
 private:
-    /// Those that can take part in an overlap that is reported: a trigger or a collider that moves, or both. A hearing
-    /// trigger has a body only so that it is heard.
-    enum TouchKind { STILL_TRIGGER, MOVING_SOLID, MOVING_TRIGGER, HEARING_TRIGGER, TOUCH_KINDS };
-
     void SortForTouches(ColliderProxy& collider);
     void FindVolumeTouches();
 
     ColliderTree tree;
-    /// By kind, so that a collider looks only among those that it can be reported with.
-    std::array<ColliderTree, TOUCH_KINDS> touchers{
+    /// By kind, so that a collider looks only among those that it can be reported with. The simulation keeps the
+    /// scenery.
+    std::array<ColliderTree, SCENERY> touchers{
         ColliderTree(&ColliderProxy::touchLeaf), ColliderTree(&ColliderProxy::touchLeaf),
         ColliderTree(&ColliderProxy::touchLeaf), ColliderTree(&ColliderProxy::touchLeaf)};
     /// In the order they came; one that has been switched off leaves a null.

@@ -17,6 +17,12 @@ public:
     std::optional<Approach> CastRay(const Ray& ray, float reach) const override {
         return CastRayAtBox(ray, reach, bounds.max);
     }
+    bool Overlaps(const Shape& other, const Pose& pose) const override {
+        return other.OverlapsBox(bounds.max, pose.Inverse());
+    }
+    bool OverlapsBox(Vector3 halfSize, const Pose& box) const override {
+        return BoxesOverlap(bounds.max, halfSize, box);
+    }
     btCollisionShape& ForSolver() override { return box; }
 
 private:
@@ -37,6 +43,13 @@ public:
     std::optional<Approach> CastRay(const Ray& ray, float reach) const override {
         const Capsule point{ray.origin, ray.origin};
         return GapToCapsule(point, capsule).distance < 0 ? std::nullopt : Sweep(point, ray.direction, reach);
+    }
+    bool Overlaps(const Shape& other, const Pose& pose) const override {
+        const Pose back = pose.Inverse();
+        return other.GapTo({back.ToWorld(capsule.from), back.ToWorld(capsule.to), capsule.radius}, 0).distance <= 0;
+    }
+    bool OverlapsBox(Vector3 halfSize, const Pose& box) const override {
+        return GapToBox({box.ToLocal(capsule.from), box.ToLocal(capsule.to), capsule.radius}, halfSize).distance <= 0;
     }
     btCollisionShape& ForSolver() override { return *solverShape; }
 

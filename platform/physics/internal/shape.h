@@ -19,6 +19,11 @@ public:
     virtual std::optional<Approach> CastRay(const Ray& ray, float reach) const = 0;
     virtual std::optional<Approach> Sweep(const Capsule& probe, Vector3 direction, float reach) const;
     virtual void ForEachTriangle(FunctionRef<void(const Triangle&)> visit) const;
+    /// Whether it shares a point with `other`, which stands at `pose` in its space. It says no more than that, which is
+    /// all that a volume needs. Two meshes, being only surfaces, never do.
+    virtual bool Overlaps(const Shape& other, const Pose& pose) const = 0;
+    /// Whether it shares a point with a box of `halfSize` that stands at `box` in its space.
+    virtual bool OverlapsBox(Vector3 halfSize, const Pose& box) const = 0;
 
     /// The same for the solver.
     virtual btCollisionShape& ForSolver() = 0;

@@ -50,6 +50,8 @@ struct Waker final : btBroadphaseAabbCallback {
 struct Broadphase final : btDbvtBroadphase {
     using Handle = btDbvtProxy;
 
+    Broadphase() : added(m_sets[FIXED_SET]) {}
+
     /// As the stock tree makes one, less the search for what it overlaps.
     Handle* EnterScenery(const BoundingBox& bounds, btCollisionObject& object, int group, int mask,
                          std::span<Body* const> bodies) {
@@ -66,26 +68,15 @@ struct Broadphase final : btDbvtBroadphase {
     void MoveScenery(Handle& handle, const BoundingBox& bounds, std::span<Body* const> bodies) {
         handle.m_aabbMin = ToBullet(bounds.min);
         handle.m_aabbMax = ToBullet(bounds.max);
-        btDbvtVolume volume = btDbvtVolume::FromMM(handle.m_aabbMin, handle.m_aabbMax);
-        LeafBatch::IsWaiting(handle.leaf) ? void(handle.leaf->volume = volume)
-                                          : m_sets[FIXED_SET].update(handle.leaf, volume);
+        added.Move(handle.leaf, btDbvtVolume::FromMM(handle.m_aabbMin, handle.m_aabbMax));
         // Pairs that it has left are dropped in the next clean-up.
         m_needcleanup = true;
         MeetBodies(handle, bodies);
     }
 
-    void PlantScenery() {
-        if (added.IsEmpty()) return;
-        btDbvt& fixed = m_sets[FIXED_SET];
-        addedSinceRebuild += int(added.Size());
-        const int leaves = fixed.m_leaves + int(added.Size());
-        // As the collider tree does. The stock tree's way of tidying a little each step would put back overlapping
-        // leaves one by one, and pile them into one branch again.
-        const bool rebuild =
-            addedSinceRebuild >= std::max(FEWEST_FOR_REBUILD, leaves / 2) || grafts >= LeafBatch::MOST_GRAFTS;
-        grafts += added.PlantIn(fixed, rebuild, SMALL_GROUP);
-        if (rebuild) addedSinceRebuild = grafts = 0;
-    }
+    /// New scenery goes in as new colliders go into the collider trees. The stock tree's way, tidying a little each
+    /// step, would put back overlapping leaves one by one, and pile them into one branch again.
+    void PlantScenery() { added.Plant(); }
 
     void ForEachSceneryIn(const btDbvtVolume& bounds, FunctionRef<void(const ColliderProxy&)> visit) const {
         const auto visitLeaf = [&](const btDbvtNode& leaf) {
@@ -93,8 +84,7 @@ struct Broadphase final : btDbvtBroadphase {
                 *static_cast<const btCollisionObject*>(static_cast<Handle*>(leaf.data)->m_clientObject);
             visit(*static_cast<const ColliderProxy*>(object.getUserPointer()));
         };
-        if (const btDbvtNode* root = m_sets[FIXED_SET].m_root) VisitIn(*root, bounds, visitLeaf);
-        added.ForEach([&](const btDbvtNode& leaf) { VisitIn(leaf, bounds, visitLeaf); });
+        added.ForEachIn(bounds, visitLeaf);
     }
 
     /// Activates the bodies that may be near `bounds`, and spares the scenery there, which cannot wake.
@@ -116,19 +106,7 @@ private:
         }
     }
 
-    static void VisitIn(const btDbvtNode& node, const btDbvtVolume& bounds,
-                        FunctionRef<void(const btDbvtNode&)> visit) {
-        if (!Intersect(node.volume, bounds)) return;
-        if (node.isleaf()) return visit(node);
-        for (const btDbvtNode* child : node.childs) VisitIn(*child, bounds, visit);
-    }
-
-    static constexpr int FEWEST_FOR_REBUILD = 32, SMALL_GROUP = 8;
-
     LeafBatch added;
-    int addedSinceRebuild = 0;
-    /// Trees of new scenery hung at the top since the last rebuild.
-    int grafts = 0;
 
     void List(Handle& handle) {
         Handle*& first = m_stageRoots[handle.stage];
@@ -364,15 +342,6 @@ void Simulation::ReportContacts(TouchLog& contacts) const {
         contacts.Add({ColliderAt(a, point), ColliderAt(b, point), point, FromBullet(first.m_normalWorldOnB),
                       VelocityBeforeStep(b) - VelocityBeforeStep(a)});
     }
-}
-
-bool Simulation::Overlap(const ColliderProxy& a, const ColliderProxy& b) {
-    btCollisionObject first, second;
-    for (const auto [object, collider] : {std::pair(&first, &a), std::pair(&second, &b)}) {
-        object->setCollisionShape(&collider->shape->ForSolver());
-        object->setWorldTransform(ToBullet(collider->pose));
-    }
-    return solver->Overlap(first, second);
 }
 
 }  // namespace Platform::Physics

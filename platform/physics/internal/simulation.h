@@ -32,8 +32,6 @@ public:
     void Step(float seconds, const ColliderTree& colliders, TouchLog& contacts);
     void Interpolate(float progress);
 
-    bool Overlap(const ColliderProxy& a, const ColliderProxy& b);
-
 private:
     struct Solver;
 

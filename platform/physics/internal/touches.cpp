@@ -9,8 +9,14 @@ Contact Reversed(const Contact& contact) {
     return {contact.other, contact.own, contact.point, -contact.normal, -contact.relativeVelocity};
 }
 
-bool Holds(const std::vector<Touch>& sorted, const Touch& touch) {
-    return std::ranges::binary_search(sorted, touch.key, {}, &Touch::key);
+/// Gives each of `touches` in turn, with whether `others` holds it as well. Both are in the order of their keys.
+template <class Visit>
+void WalkBeside(const std::vector<Touch>& touches, const std::vector<Touch>& others, Visit visit) {
+    auto other = others.begin();
+    for (const Touch& touch : touches) {
+        while (other != others.end() && other->key < touch.key) ++other;
+        visit(touch, other != others.end() && other->key == touch.key);
+    }
 }
 
 }  // namespace
@@ -21,39 +27,45 @@ Touch::Touch(const ColliderProxy& a, const ColliderProxy& b, Vector3 point, Vect
 }
 
 void TouchLog::Deliver() {
+    ++epoch;
     std::ranges::sort(current, {}, &Touch::key);
     const auto repeats = std::ranges::unique(current, {}, &Touch::key);
     current.erase(repeats.begin(), repeats.end());
 
-    for (const Touch& touch : previous) {
-        if (!Holds(current, touch)) TellBoth(touch.contact, Phase::Ended);
-    }
-    for (const Touch& touch : current) TellBoth(touch.contact, Holds(previous, touch) ? Phase::Stayed : Phase::Began);
+    WalkBeside(previous, current, [&](const Touch& touch, bool goesOn) {
+        if (!goesOn) TellBoth(touch.contact, Phase::Ended);
+    });
+    WalkBeside(current, previous,
+               [&](const Touch& touch, bool went) { TellBoth(touch.contact, went ? Phase::Stayed : Phase::Began); });
 
     std::swap(previous, current);
     current.clear();
 }
 
-void TouchLog::TellBoth(const Contact& contact, Phase phase) const {
+void TouchLog::TellBoth(const Contact& contact, Phase phase) {
     if (!contact.own || !contact.other) return;
     for (const Contact& side : {contact, Reversed(contact)}) {
+        // Only a listener can change who listens, so a side that nobody heard need not be asked again until one has
+        // been called. Many volumes in one place touch each other by the thousand.
+        std::uint64_t& unheard = side.own->proxy->unheardAsOf[int(kind)];
+        if (unheard == epoch) continue;
         SceneObject& object = side.own->Owner();
         const Ref<Rigidbody> body = side.own->AttachedBody();
-        Tell(object, side, phase);
-        if (body && &body->Owner() != &object) Tell(body->Owner(), side, phase);
+        bool heard = Tell(object, side, phase);
+        if (body && &body->Owner() != &object) heard |= Tell(body->Owner(), side, phase);
+        heard ? void(++epoch) : void(unheard = epoch);
     }
 }
 
-void TouchLog::Tell(SceneObject& object, const Contact& contact, Phase phase) const {
+bool TouchLog::Tell(SceneObject& object, const Contact& contact, Phase phase) const {
     if (kind == Kind::Volume) {
         constexpr std::array NOTICES{&VolumeListener::VolumeEntered, &VolumeListener::VolumeStayed,
                                      &VolumeListener::VolumeLeft};
-        object.Notify<VolumeListener>([&](VolumeListener& to) { (to.*NOTICES[int(phase)])(*contact.other); });
-    } else {
-        constexpr std::array NOTICES{&ContactListener::ContactBegan, &ContactListener::ContactStayed,
-                                     &ContactListener::ContactEnded};
-        object.Notify<ContactListener>([&](ContactListener& to) { (to.*NOTICES[int(phase)])(contact); });
+        return object.Notify<VolumeListener>([&](VolumeListener& to) { (to.*NOTICES[int(phase)])(*contact.other); });
     }
+    constexpr std::array NOTICES{&ContactListener::ContactBegan, &ContactListener::ContactStayed,
+                                 &ContactListener::ContactEnded};
+    return object.Notify<ContactListener>([&](ContactListener& to) { (to.*NOTICES[int(phase)])(contact); });
 }
 
 }  // namespace Platform::Physics

@@ -35,11 +35,14 @@ public:
 private:
     enum class Phase { Began, Stayed, Ended };
 
-    void TellBoth(const Contact& contact, Phase phase) const;
-    void Tell(SceneObject& object, const Contact& contact, Phase phase) const;
+    void TellBoth(const Contact& contact, Phase phase);
+    /// False when nobody there listens.
+    bool Tell(SceneObject& object, const Contact& contact, Phase phase) const;
 
     Kind kind;
     std::vector<Touch> previous, current;
+    /// Moves on with each step, and whenever a listener has been called and may have changed the world.
+    std::uint64_t epoch = 0;
 };
 
 }  // namespace Platform::Physics

@@ -245,6 +245,39 @@ TEST(PhysicsNotices, AnOverlapIsReportedOnlyWithATriggerAndSomethingThatMoves) {
     }
 }
 
+TEST(PhysicsNotices, AVolumeHearsWhatMeetsItsVeryShape) {
+    // The volume is a box of 1 m turned 45 degrees about Y, so that an upright edge faces along X.
+    constexpr float EDGE = 0.70711f, NEAR = 0.005f;
+    const struct {
+        std::string what, components;
+        Vector3 position, rotation;
+    } cases[] = {
+        {"a box edge to edge", R"({"$type": "BoxCollider"})", {2 * EDGE, 0, 0}, {0, 45, 0}},
+        {"a ball at its edge", R"({"$type": "SphereCollider"})", {EDGE + 0.5f, 0, 0}, {}},
+        {"a lying capsule across its edge",
+         R"({"$type": "CapsuleCollider", "direction": "Z"})",
+         {EDGE + 0.5f, 0, 0},
+         {}},
+        {"flat ground under it",
+         R"({"$type": "MeshCollider", "mesh": {"$type": "Terrain", "size": [10, 10], "cells": 4}})",
+         {0, -0.5f, 0},
+         {}},
+    };
+    for (const auto& [what, components, position, rotation] : cases) {
+        for (const float gap : {-NEAR, NEAR}) {
+            World world;
+            const auto volume = world.Add(R"({"name": "volume", "rotation": [0, 45, 0], "components": [
+                {"$type": "BoxCollider", "isTrigger": true}, {"$type": "Rigidbody", "isKinematic": true}]})");
+            const auto witness = volume->AddComponent<Witness>();
+            const Vector3 away = position.y < 0 ? -UP : RIGHT;
+            world.Add(fmt::format(R"({{"name": "other", "position": {}, "rotation": {}, "components": [{}]}})",
+                                  Written(position + away * gap), Written(rotation), components));
+            world.Step(3);
+            EXPECT_EQ(witness->story, gap < 0 ? "+other" : "") << what << ", " << gap << " m apart";
+        }
+    }
+}
+
 TEST(PhysicsNotices, SceneryThatAppearsUnderASleepingBodyLiftsIt) {
     World world;
     AddFloor(world);

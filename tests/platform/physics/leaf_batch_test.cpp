@@ -34,14 +34,13 @@ TEST(LeafBatch, ABatchThatJoinsABigTreeLeavesItShallow) {
     for (const auto& [added, apart] : cases) {
         btDbvt tree;
         std::vector<btDbvtNode*> leaves(OLD + added);
-        LeafBatch batch;
+        LeafBatch batch(tree);
         for (int i = 0; i < OLD; ++i) batch.Add(leaves[i], BoxAt(i, apart), &leaves[i]);
-        batch.PlantIn(tree, true, SMALL_GROUP);
+        batch.Plant();
         const int before = DepthOf(tree.m_root);
         for (int i = OLD; i < OLD + added; ++i) batch.Add(leaves[i], BoxAt(i, apart), &leaves[i]);
         // Put in one by one, overlapping leaves would each go one step further down the same branch.
-        const bool grafted = batch.PlantIn(tree, false, SMALL_GROUP);
-        EXPECT_EQ(grafted, added > SMALL_GROUP) << added;
+        batch.Plant();
         const int bound = added <= SMALL_GROUP ? before + added : before + 1;
         EXPECT_LE(DepthOf(tree.m_root), bound) << added << (apart ? " apart" : " in one place");
         EXPECT_EQ(tree.m_leaves, OLD + added);
@@ -49,9 +48,32 @@ TEST(LeafBatch, ABatchThatJoinsABigTreeLeavesItShallow) {
             ASSERT_TRUE(IsIn(tree, leaves[i])) << i;
             ASSERT_EQ(leaves[i]->data, &leaves[i]) << i;
         }
-        for (btDbvtNode* leaf : leaves) tree.remove(leaf);
+        for (btDbvtNode*& leaf : leaves) batch.Remove(leaf);
         EXPECT_EQ(tree.m_root, nullptr);
     }
+}
+
+TEST(LeafBatch, ATreeThatManyBatchesHaveJoinedIsBuiltAfresh) {
+    constexpr int OLD = 20'000, BATCH = 100, BATCHES = 3 * LeafBatch::MOST_GRAFTS;
+    btDbvt tree;
+    std::vector<btDbvtNode*> leaves(OLD + BATCH * BATCHES);
+    LeafBatch batch(tree);
+    for (int i = 0; i < OLD; ++i) batch.Add(leaves[i], BoxAt(i, true), &leaves[i]);
+    batch.Plant();
+    // Far too few to call for a rebuild by their count, as copies of a template made one a frame are, each at a place
+    // of its own beside the old ones. Each graft makes the tree a step deeper, and a rebuild makes it shallower again.
+    int depth = DepthOf(tree.m_root), rebuilds = 0;
+    for (int i = OLD; i < int(leaves.size()); i += BATCH) {
+        const btDbvtVolume copy = btDbvtVolume::FromCE(btVector3(-5, 0, btScalar(i - OLD) / BATCH * 3), {1, 1, 1});
+        for (int j = i; j < i + BATCH; ++j) batch.Add(leaves[j], copy, &leaves[j]);
+        batch.Plant();
+        rebuilds += DepthOf(tree.m_root) < depth;
+        depth = DepthOf(tree.m_root);
+    }
+    EXPECT_EQ(rebuilds, BATCHES / (LeafBatch::MOST_GRAFTS + 1));
+    EXPECT_EQ(tree.m_leaves, int(leaves.size()));
+    for (btDbvtNode*& leaf : leaves) batch.Remove(leaf);
+    EXPECT_EQ(tree.m_root, nullptr);
 }
 
 }  // namespace
