@@ -33,7 +33,9 @@ Routine IActionsList::ExecuteCoroutine(Ref<SceneObject> target, Completion callb
                 place.index = i + 1;
                 continue;
             }
-            const RoutineResult result = co_yield action->Execute(target, actions, i, parameters);
+            // Made before the yield, so that the frame does not keep the call's arguments while the action runs.
+            Routine work = action->Execute(target, actions, i, parameters);
+            const RoutineResult result = co_yield std::move(work);
             if (result.end == RoutineResult::End::Failed) break;
             place.index = IndexAfterJump(i, result.number.value_or(0));
         }
