@@ -14,4 +14,9 @@ Routine IAction::Execute(Ref<SceneObject> target, ActionSpan actions, int index,
     return Execute(target, actions, index);
 }
 
+bool InstantAction::InstantExecute(Ref<SceneObject> target, ActionSpan, int, Parameters) {
+    Perform(target);
+    return true;
+}
+
 }  // namespace Tessera::Core

@@ -32,10 +32,9 @@ public:
 /// An action that is always done at once and needs only the invoker, as most are.
 class InstantAction : public IAction {
 public:
-    bool InstantExecute(Ref<SceneObject> target, ActionSpan, int, Parameters) final {
-        Perform(target);
-        return true;
-    }
+    /// Defined once, in the core: a copy inlined beside some one action would guess at that action's `Perform`, and
+    /// every other action, whichever copy the program kept, would pay for the guess.
+    bool InstantExecute(Ref<SceneObject> target, ActionSpan, int, Parameters) final;
 
 protected:
     virtual void Perform(Ref<SceneObject> target) = 0;

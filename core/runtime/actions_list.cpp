@@ -14,28 +14,30 @@ RoutineHandle IActionsList::Execute(Ref<SceneObject> target, Completion callback
     return run;
 }
 
-Routine IActionsList::ExecuteCoroutine(Ref<SceneObject> target, Completion callback, std::vector<Value> values) {
+Routine IActionsList::ExecuteCoroutine(Ref<SceneObject> target, Completion callback, std::vector<Value> values,
+                                       Routine::Place place) {
     const unsigned cancelledBefore = cancelExecution;
     ++runners;
     const Parameters parameters = values;
-    IAction* action = nullptr;
     try {
         const ScopeExit finish([this] {
             if (--runners == 0) executingIndex = -1;
         });
-        // The place of the action that this run performs is its routine's mark, which tells who asks; it is kept per
-        // run, since a list may run twice at once.
-        int& i = co_await Routine::Place{};
-        for (i = 0; i < Count() && cancelExecution == cancelledBefore;) {
-            action = actions[i].Get();
+        // The place of the action that this run performs is its routine's mark, `place`, which tells who asks; it is
+        // kept per run, since a list may run twice at once.
+        for (place.index = 0; place.index < Count() && cancelExecution == cancelledBefore;) {
+            const int i = place.index;
+            IAction* const action = actions[i].Get();
             if (action) executingIndex = i;
             if (!action || action->InstantExecute(target, actions, i, parameters)) {
-                ++i;
+                place.index = i + 1;
                 continue;
             }
-            const RoutineResult result = co_yield action->Execute(target, actions, i, parameters);
+            // Made before the yield, so that the frame does not keep the call's arguments while the action runs.
+            Routine work = action->Execute(target, actions, i, parameters);
+            const RoutineResult result = co_yield std::move(work);
             if (result.end == RoutineResult::End::Failed) break;
-            i = IndexAfterJump(i, result.number.value_or(0));
+            place.index = IndexAfterJump(i, result.number.value_or(0));
         }
     } catch (...) {
         LogCaughtError(Scheduler::Current().WhoAsks());

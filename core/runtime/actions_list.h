@@ -52,7 +52,8 @@ public:
     void DescribeMethods(Methods& methods) override;
 
 private:
-    Routine ExecuteCoroutine(Ref<SceneObject> target, Completion callback, std::vector<Value> values);
+    Routine ExecuteCoroutine(Ref<SceneObject> target, Completion callback, std::vector<Value> values,
+                             Routine::Place place = {});
     int IndexAfterJump(int index, int jump) const;
     int Count() const { return int(actions.size()); }
 

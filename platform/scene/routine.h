@@ -96,6 +96,13 @@ private:
     int number = 0;
 };
 
+/// A mark that a member routine keeps, which its object reads to tell who asks while the routine runs
+/// (`Object::Asking`): a list's runner keeps there the place of the action it performs. A routine has one by taking it
+/// as a parameter, so that it lives in the routine's own frame, and keeping it costs no more than any local.
+struct Routine::Place {
+    int index = -1;
+};
+
 class Routine::promise_type {
     enum class Wait { Frame, EndOfFrame, Seconds, RealSeconds, Child, Handle, Load };
 
@@ -118,7 +125,10 @@ public:
     // g++ 12 passes the object as a reference to a reference, which one remove_cvref does not undo.
     template <class Self, class... Parameters>
     requires std::derived_from<std::remove_cvref_t<std::remove_reference_t<Self>>, Object>
-    explicit promise_type(Self& self, Parameters&...) : keptAlive(self.Object::shared_from_this()) {}
+    explicit promise_type(Self& self, Parameters&... parameters) : keptAlive(self.Object::shared_from_this()) {
+        // These are the routine's own copies, which live in its frame as long as it does.
+        ((place = place ? place : Marked(parameters)), ...);
+    }
 
     static void* operator new(std::size_t size);
     static void operator delete(void* memory, std::size_t size);
@@ -156,7 +166,12 @@ public:
 
 private:
     friend class Scheduler;
-    friend Place;
+
+    static const Place* Marked(const Place& parameter) { return &parameter; }
+    template <class Other>
+    static const Place* Marked(const Other&) {
+        return nullptr;
+    }
 
     ChildAwaiter Nest(Routine&& routine);
     std::suspend_always WaitFor(Wait what, float duration = 0) {
@@ -170,25 +185,12 @@ private:
     float seconds = 0;
     RoutineResult result, childResult;
     int depth = 0;
-    /// What the routine marks, for `Object::Asking`.
-    int place = -1;
+    /// The routine's own mark, if it takes one, for `Object::Asking`.
+    const Place* place = nullptr;
     RoutineTask* task = nullptr;
     Frame parent, child;
     RoutineHandle awaited;
     std::shared_ptr<const Object> keptAlive;
-};
-
-/// `int& place = co_await Routine::Place{};` gives a member routine a mark of its own, which its object reads to tell
-/// who asks while the routine runs: a list's runner marks the action it performs. It does not suspend.
-struct Routine::Place {
-    bool await_ready() const noexcept { return false; }
-    bool await_suspend(std::coroutine_handle<promise_type> frame) noexcept {
-        mark = &frame.promise().place;
-        return false;
-    }
-    int& await_resume() const noexcept { return *mark; }
-
-    int* mark = nullptr;
 };
 
 }  // namespace Platform

@@ -161,7 +161,8 @@ RoutineHandle Scheduler::Refuse(const char* why, int most, const Component& host
 const Object* Scheduler::WhoAsks() const {
     if (!stepping || !stepping->innermost) return nullptr;
     const Routine::promise_type& promise = stepping->innermost.promise();
-    return promise.keptAlive ? &promise.keptAlive->Asking(promise.place) : stepping->host;
+    if (!promise.keptAlive) return stepping->host;
+    return &promise.keptAlive->Asking(promise.place ? promise.place->index : -1);
 }
 
 void Scheduler::Stop(RoutineTask& task) {

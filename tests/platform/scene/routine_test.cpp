@@ -22,6 +22,23 @@ public:
     Routine YieldItself() { co_yield YieldItself(); }
     Routine EndAtOnce() { co_return; }
     Routine WaitLong() { co_yield WaitSeconds{10}; }
+
+    /// What it asks for at each place, as a list's actions are.
+    std::vector<Ref<Worker>> parts;
+    const Object& Asking(int place) const override {
+        return place >= 0 && place < int(parts.size()) ? *parts[place] : *this;
+    }
+    /// Notes who asks at its first two places, one a frame.
+    Routine NoteAskers(std::vector<std::string>* askers, Routine::Place place) {
+        for (place.index = 0; place.index < 2; ++place.index) {
+            askers->push_back(Scheduler::Current().WhoAsks()->Path());
+            co_yield NextFrame{};
+        }
+    }
+    Routine NoteAsker(std::vector<std::string>* askers) {
+        askers->push_back(Scheduler::Current().WhoAsks()->Path());
+        co_return;
+    }
 };
 
 template <class Wait>
@@ -122,6 +139,23 @@ TEST(Routine, OutlivesItsDestroyedObjectOnAnotherHost) {
     world.Step(50);
     EXPECT_FALSE(worker);
     EXPECT_EQ(total, 51);
+}
+
+TEST(Routine, WhoAsksIsWhatItsObjectTellsForTheMarkOfTheRunBeingStepped) {
+    World world;
+    const auto host = MakeWorker();
+    host->parts = {SceneObject::Create("first")->AddComponent<Worker>(),
+                   SceneObject::Create("second")->AddComponent<Worker>()};
+    std::vector<std::string> askers;
+    host->StartAuthored(host->NoteAskers(&askers, {}));
+    world.Step();
+    // A second run keeps a mark of its own, and one that takes none is asked for by its object.
+    host->StartAuthored(host->NoteAskers(&askers, {}));
+    host->StartOwn(host->NoteAsker(&askers));
+    world.Step(2);
+    EXPECT_THAT(askers,
+                ElementsAre("/first:Worker", "/second:Worker", "/first:Worker", "/worker:Worker", "/second:Worker"));
+    EXPECT_EQ(Scheduler::Current().WhoAsks(), nullptr) << "between steps";
 }
 
 TEST(Routine, EndlessNestingIsAnError) {
