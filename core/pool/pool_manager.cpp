@@ -41,7 +41,7 @@ void PoolManager::HideAllPoolObj() {
 
 void PoolManager::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
-    methods("HideAllPoolObj", this, &PoolManager::HideAllPoolObj);
+    methods("HideAllPoolObj", &PoolManager::HideAllPoolObj);
 }
 
 void PoolManager::PoolData::Rebuild() {

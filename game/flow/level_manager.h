@@ -43,7 +43,7 @@ public:
     Routine PreloadLevel();
 
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 
 private:
     mutable std::optional<int> toldIndex;

@@ -47,7 +47,7 @@ void AudioMixerSnapshot::TransitionTo(float seconds) {
 void AudioMixerSnapshot::Describe(Fields& fields) { fields("volumes", volumes); }
 
 void AudioMixerSnapshot::DescribeMethods(Methods& methods) {
-    methods("TransitionTo", this, &AudioMixerSnapshot::TransitionTo);
+    methods("TransitionTo", &AudioMixerSnapshot::TransitionTo);
 }
 
 std::vector<std::string_view> AudioMixer::Parameters() const {
@@ -74,7 +74,7 @@ void AudioMixer::Describe(Fields& fields) {
     fields("snapshots", snapshots);
 }
 
-void AudioMixer::DescribeMethods(Methods& methods) { methods("SetParameter", this, &AudioMixer::SetParameter); }
+void AudioMixer::DescribeMethods(Methods& methods) { methods("SetParameter", &AudioMixer::SetParameter); }
 
 void AudioMixer::AfterLoad() {
     std::erase_if(groups, [](auto group) { return !group; });

@@ -48,7 +48,7 @@ public:
     void TransitionTo(float seconds);
 
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 
 private:
     friend class AudioMixer;
@@ -68,7 +68,7 @@ public:
     std::vector<std::string_view> Parameters() const;
 
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
     void AfterLoad() override;
 };
 

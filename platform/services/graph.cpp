@@ -121,8 +121,8 @@ void Graph::Describe(Fields& fields) {
 
 void Graph::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
-    methods("Send", [this](std::string_view event) { Receive(event, {}); });
-    methods("Send", this, &Graph::Receive);
+    methods("Send", [](Graph& graph, std::string_view event) { graph.Receive(event, {}); });
+    methods("Send", &Graph::Receive);
 }
 
 }  // namespace Platform

@@ -46,7 +46,7 @@ public:
     void AfterLoad() override;
     void FirstFrame() override;
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 
 private:
     void Receive(std::string_view event, Value argument);

@@ -26,7 +26,7 @@ public:
     void FrameStep() override;
     void Describe(Fields& fields) override;
     void AfterLoad() override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 
 private:
     void Change(bool show, bool instant);
