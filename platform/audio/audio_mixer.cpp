@@ -29,7 +29,7 @@ void AudioMixerGroup::Describe(Fields& fields) {
     fields("parameter", parameter);
 }
 
-void AudioMixerGroup::AfterLoad() {
+void AudioMixerGroup::AfterReading() const {
     int length = 0;
     for (Ref<AudioMixerGroup> above = parent; above; above = above->parent) {
         if (++length == LONGEST_CHAIN) throw ContentError("the group plays through itself");
@@ -79,8 +79,11 @@ void AudioMixer::DescribeMethods(Methods& methods) { methods("SetParameter", &Au
 void AudioMixer::AfterLoad() {
     std::erase_if(groups, [](auto group) { return !group; });
     std::erase_if(snapshots, [](auto snapshot) { return !snapshot; });
+    for (const Ref<AudioMixerSnapshot> snapshot : snapshots) snapshot->mixer = this;
+}
+
+void AudioMixer::AfterReading() const {
     for (const Ref<AudioMixerSnapshot> snapshot : snapshots) {
-        snapshot->mixer = this;
         for (const auto& entry : snapshot->volumes) {
             if (std::ranges::none_of(groups, [&](auto group) { return group->Name() == entry.first; })) {
                 throw ContentError(

@@ -26,7 +26,7 @@ public:
     float Gain() const;
 
     void Describe(Fields& fields) override;
-    void AfterLoad() override;
+    void AfterReading() const override;
 
 private:
     friend class AudioMixerSnapshot;
@@ -70,6 +70,7 @@ public:
     void Describe(Fields& fields) override;
     static void DescribeMethods(Methods& methods);
     void AfterLoad() override;
+    void AfterReading() const override;
 };
 
 }  // namespace Platform

@@ -43,8 +43,6 @@ void MethodCall::Describe(Fields& fields) {
     fields("arguments", arguments);
 }
 
-void MethodCall::AfterLoad() { RefuseUnlessCallable(); }
-
 void MethodCall::RefuseUnlessCallable(std::string_view placeholder) const {
     if (!target) return;
     const auto parameterCount = arguments.empty() ? std::nullopt : std::optional(arguments.size());

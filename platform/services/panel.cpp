@@ -41,7 +41,7 @@ void Panel::Describe(Fields& fields) {
     fields("fadeSeconds", fadeSeconds);
 }
 
-void Panel::AfterLoad() {
+void Panel::AfterReading() const {
     if (!(fadeSeconds >= 0 && fadeSeconds <= MOST_FADE_SECONDS)) {
         throw ContentError(fmt::format("fadeSeconds is {}, not from 0 to {}", fadeSeconds, MOST_FADE_SECONDS));
     }

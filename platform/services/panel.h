@@ -25,7 +25,7 @@ public:
     void Created() override { Change(shown, true); }
     void FrameStep() override;
     void Describe(Fields& fields) override;
-    void AfterLoad() override;
+    void AfterReading() const override;
     static void DescribeMethods(Methods& methods);
 
 private:
