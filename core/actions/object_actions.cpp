@@ -130,7 +130,7 @@ void ActionSendMessage::AfterReading() const {
     }
     std::vector<std::string_view> names;
     for (const TypeInfo* type : types) {
-        for (const MethodSignature& listed : MethodsOf(*type)) {
+        for (const Method& listed : type->methods) {
             if (listed.parameterCount > 0) continue;
             if (listed.name == method) return;
             names.push_back(listed.name);

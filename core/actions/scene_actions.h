@@ -10,7 +10,7 @@
 
 namespace Tessera::Core {
 
-/// For an action's `AfterLoad`: a scene named as a constant is checked when it is read.
+/// For an action's `AfterReading`: a scene named as a constant is checked when it is read.
 inline void RefuseLeadingOut(const StringProperty& sceneName) {
     if (sceneName.optionIndex == StringProperty::OPTION::Value) Scenes::RefuseLeadingOut(sceneName.value);
 }
@@ -32,7 +32,7 @@ public:
     bool async = false;
 
     void Describe(Fields& fields) override;
-    void AfterLoad() override { RefuseMissingScene(sceneName); }
+    void AfterReading() const override { RefuseMissingScene(sceneName); }
     Routine Execute(Ref<SceneObject> invoker, ActionSpan, int) override;
 };
 
@@ -42,7 +42,7 @@ public:
     StringProperty sceneName;
 
     void Describe(Fields& fields) override { fields("sceneName", sceneName); }
-    void AfterLoad() override { RefuseLeadingOut(sceneName); }
+    void AfterReading() const override { RefuseLeadingOut(sceneName); }
     Routine Execute(Ref<SceneObject> invoker, ActionSpan, int) override;
 };
 

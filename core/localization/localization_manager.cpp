@@ -26,7 +26,7 @@ void LocalizationManager::ChangeLanguage(Language language) {
 
 void LocalizationManager::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
-    methods("ChangeLanguage", this, &LocalizationManager::ChangeLanguage);
+    methods("ChangeLanguage", &LocalizationManager::ChangeLanguage);
 }
 
 }  // namespace Tessera::Localization

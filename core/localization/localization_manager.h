@@ -22,7 +22,7 @@ public:
     void ResetData() override { currentLanguage = Database().GetMainLanguage(); }
     void OnLoad(const SaveData& data) override { currentLanguage = data.As<Memory>().language; }
 
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 
 protected:
     void OnCreate() override;

@@ -34,8 +34,8 @@ void TextLocalized::Describe(Fields& fields) {
 
 void TextLocalized::DescribeMethods(Methods& methods) {
     Text::DescribeMethods(methods);
-    methods("UpdateText", this, &TextLocalized::UpdateText);
-    methods("ChangeKey", this, &TextLocalized::ChangeKey);
+    methods("UpdateText", &TextLocalized::UpdateText);
+    methods("ChangeKey", &TextLocalized::ChangeKey);
 }
 
 }  // namespace Tessera::Localization

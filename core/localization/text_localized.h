@@ -16,7 +16,7 @@ public:
     void ChangeKey(std::string_view textKey);
 
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
     void Created() override;
     void Enabled() override;
 };

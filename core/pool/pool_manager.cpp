@@ -52,7 +52,7 @@ void PoolManager::NoteSwitchedOff(const PoolObject& copy) {
 
 void PoolManager::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
-    methods("HideAllPoolObj", this, &PoolManager::HideAllPoolObj);
+    methods("HideAllPoolObj", &PoolManager::HideAllPoolObj);
 }
 
 void PoolManager::PoolData::Rebuild() {

@@ -23,7 +23,7 @@ public:
     /// Switches off every copy of every pool.
     void HideAllPoolObj();
 
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 
 private:
     friend class PoolObject;

@@ -52,9 +52,9 @@ void Actions::Describe(Fields& fields) {
 
 void Actions::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
-    methods("Execute", [this] { Execute(); });
-    methods("ExecuteWithTarget", this, &Actions::ExecuteWithTarget);
-    methods("Stop", this, &Actions::Stop);
+    methods("Execute", [](Actions& actions) { actions.Execute(); });
+    methods("ExecuteWithTarget", &Actions::ExecuteWithTarget);
+    methods("Stop", &Actions::Stop);
 }
 
 }  // namespace Tessera::Core

@@ -28,7 +28,7 @@ public:
     bool IsExecuting() const { return actionsList && actionsList->IsExecuting(); }
 
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
     void Created() override { RequireList(); }
     void Enabled() override { RequireList(); }
     void Destroyed() override;

@@ -69,8 +69,8 @@ void IActionsList::Stop() {
 
 void IActionsList::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
-    methods("Cancel", this, &IActionsList::Cancel);
-    methods("Stop", this, &IActionsList::Stop);
+    methods("Cancel", &IActionsList::Cancel);
+    methods("Stop", &IActionsList::Stop);
 }
 
 }  // namespace Tessera::Core

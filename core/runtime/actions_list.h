@@ -49,7 +49,7 @@ public:
     void Describe(Fields& fields) override { fields.Short("actions", actions); }
     /// The action that a runner performs at that place.
     const Object& Asking(int place) const override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 
 private:
     Routine ExecuteCoroutine(Ref<SceneObject> target, Completion callback, std::vector<Value> values,

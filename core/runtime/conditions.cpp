@@ -55,8 +55,8 @@ void Conditions::Describe(Fields& fields) {
 
 void Conditions::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
-    methods("Interact", [this] { Interact(); });
-    methods("Interact", [this](Ref<SceneObject> target) { Interact(target); });
+    methods("Interact", [](Conditions& conditions) { conditions.Interact(); });
+    methods("Interact", [](Conditions& conditions, Ref<SceneObject> target) { conditions.Interact(target); });
 }
 
 }  // namespace Tessera::Core

@@ -36,7 +36,7 @@ public:
     virtual Routine InteractCoroutine(Ref<SceneObject> target);
 
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 
 private:
     Ref<Clause> FirstThatHolds(Ref<SceneObject> target, Parameters parameters);

@@ -17,8 +17,8 @@ void Igniter::Describe(Fields& fields) { fields("trigger", trigger); }
 
 void Igniter::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
-    methods("ExecuteTrigger", [this] { ExecuteTrigger(); });
-    methods("ExecuteTrigger", [this](Ref<SceneObject> target) { ExecuteTrigger(target); });
+    methods("ExecuteTrigger", [](Igniter& igniter) { igniter.ExecuteTrigger(); });
+    methods("ExecuteTrigger", [](Igniter& igniter, Ref<SceneObject> target) { igniter.ExecuteTrigger(target); });
 }
 
 }  // namespace Tessera::Core

@@ -21,7 +21,7 @@ public:
     virtual void ExecuteTrigger(Ref<SceneObject> target = {}, Parameters parameters = {});
 
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
     void ApplicationQuitting() override { isExitingApplication = true; }
 
 protected:

@@ -70,8 +70,8 @@ void Trigger::Describe(Fields& fields) {
 
 void Trigger::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
-    methods("Execute", [this] { Execute(); });
-    methods("Execute", [this](Ref<SceneObject> target) { Execute(target); });
+    methods("Execute", [](Trigger& trigger) { trigger.Execute(); });
+    methods("Execute", [](Trigger& trigger, Ref<SceneObject> target) { trigger.Execute(target); });
 }
 
 }  // namespace Tessera::Core

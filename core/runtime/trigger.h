@@ -45,7 +45,7 @@ public:
     void Execute() { Execute(Owner()); }
 
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
     void AfterLoad() override;
     void Created() override;
 

@@ -39,7 +39,7 @@ void ButtonActions::Describe(Fields& fields) {
 
 void ButtonActions::DescribeMethods(Methods& methods) {
     Selectable::DescribeMethods(methods);
-    methods("Press", this, &ButtonActions::Press);
+    methods("Press", &ButtonActions::Press);
 }
 
 void InputFieldVariable::Created() {

@@ -21,7 +21,7 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
     void OnSubmit() override;
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
     void Created() override;
 
 private:

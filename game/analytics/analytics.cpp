@@ -33,9 +33,9 @@ void MyAppEvents::LogLevelEvent(std::string_view name, int levelID) {
 
 void MyAppEvents::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
-    methods("LogLevelStartedEvent", this, &MyAppEvents::LogLevelStartedEvent);
-    methods("LogLevelFailedEvent", this, &MyAppEvents::LogLevelFailedEvent);
-    methods("LogLevelCompleteEvent", this, &MyAppEvents::LogLevelCompleteEvent);
+    methods("LogLevelStartedEvent", &MyAppEvents::LogLevelStartedEvent);
+    methods("LogLevelFailedEvent", &MyAppEvents::LogLevelFailedEvent);
+    methods("LogLevelCompleteEvent", &MyAppEvents::LogLevelCompleteEvent);
 }
 
 void MyAttribution::InitAttribution(std::string appToken) {

@@ -23,7 +23,7 @@ public:
     void Created() override { *instance = this; }
     void FirstFrame() override;
     void ApplicationPaused(bool paused) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 
 private:
     static void LogLevelEvent(std::string_view name, int levelID);

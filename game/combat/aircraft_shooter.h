@@ -70,7 +70,7 @@ public:
     static void HitAreaOfEffect(Vector3 pos, float radius, CharacterShooter::ShotType shotType,
                                 Ref<CharacterShooter> shooter);
 
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 };
 
 }  // namespace Gunship

@@ -135,17 +135,17 @@ void GameManager::Describe(Fields& fields) {
 
 void GameManager::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
-    methods("ClickGameStart", this, &GameManager::ClickGameStart);
-    methods("OnLevelStart", this, &GameManager::OnLevelStart);
-    methods("OnLevelFinish", this, &GameManager::OnLevelFinish);
-    methods("ClickNextLevel", this, &GameManager::ClickNextLevel);
-    methods("BackToTitle", this, &GameManager::BackToTitle);
-    methods("ToggleGame", this, &GameManager::ToggleGame);
-    methods("IsPause", [this] { return IsPause; });
-    methods("OpenSettingUI", this, &GameManager::OpenSettingUI);
-    methods("CloseSettingUI", this, &GameManager::CloseSettingUI);
-    methods("UninstallLoadout", this, &GameManager::UninstallLoadout);
-    methods("TryTrigger", this, &GameManager::TryTrigger);
+    methods("ClickGameStart", &GameManager::ClickGameStart);
+    methods("OnLevelStart", &GameManager::OnLevelStart);
+    methods("OnLevelFinish", &GameManager::OnLevelFinish);
+    methods("ClickNextLevel", &GameManager::ClickNextLevel);
+    methods("BackToTitle", &GameManager::BackToTitle);
+    methods("ToggleGame", &GameManager::ToggleGame);
+    methods("IsPause", [](const GameManager& manager) { return manager.IsPause; });
+    methods("OpenSettingUI", &GameManager::OpenSettingUI);
+    methods("CloseSettingUI", &GameManager::CloseSettingUI);
+    methods("UninstallLoadout", &GameManager::UninstallLoadout);
+    methods("TryTrigger", &GameManager::TryTrigger);
 }
 
 }  // namespace Gunship

@@ -121,7 +121,7 @@ public:
     void FirstFrame() override;
     void FrameStep() override;
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 
 private:
     static constexpr float NOT_RELOADING = -1;

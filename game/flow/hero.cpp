@@ -66,8 +66,8 @@ void Hero::Describe(Fields& fields) {
 
 void Hero::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
-    methods("Death", this, &Hero::Death);
-    methods("Rebirth", this, &Hero::Rebirth);
+    methods("Death", &Hero::Death);
+    methods("Rebirth", &Hero::Rebirth);
 }
 
 }  // namespace Gunship

@@ -27,7 +27,7 @@ public:
 
     void FrameStep() override;
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 
 private:
     void GoToClick();

@@ -64,9 +64,9 @@ void LevelManager::Describe(Fields& fields) {
 
 void LevelManager::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
-    methods("GetCurrentLevelIndex", this, &LevelManager::GetCurrentLevelIndex);
-    methods("JumpCurrentLevel", this, &LevelManager::JumpCurrentLevel);
-    methods("PassCurrentLevel", this, &LevelManager::PassCurrentLevel);
+    methods("GetCurrentLevelIndex", &LevelManager::GetCurrentLevelIndex);
+    methods("JumpCurrentLevel", &LevelManager::JumpCurrentLevel);
+    methods("PassCurrentLevel", &LevelManager::PassCurrentLevel);
 }
 
 }  // namespace Gunship

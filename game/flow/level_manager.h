@@ -16,7 +16,11 @@ struct LevelInfo {
     SceneEntry levelScene;
 
     void Describe(Fields& fields);
-    void AfterLoad() const { Scenes::RefuseLeadingOut(levelSceneName); }
+    /// Its own check stands for those of its fields.
+    void AfterReading() const {
+        Scenes::RefuseLeadingOut(levelSceneName);
+        levelScene.AfterReading();
+    }
 };
 
 /// The levels in order, and the player's progress through them. The list wraps round; the index only grows.
@@ -43,7 +47,7 @@ public:
     Routine PreloadLevel();
 
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 
 private:
     mutable std::optional<int> toldIndex;

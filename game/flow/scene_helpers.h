@@ -35,7 +35,7 @@ public:
 
     void Enabled() override;
     void Describe(Fields& fields) override;
-    void AfterLoad() override { Scenes::RefuseLeadingOut(sceneString); }
+    void AfterReading() const override { Scenes::RefuseLeadingOut(sceneString); }
 };
 
 /// A note to authors of a place and its extent. The running game draws nothing for it.

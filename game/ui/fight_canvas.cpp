@@ -200,7 +200,7 @@ void FightCanvas::Describe(Fields& fields) {
 
 void FightCanvas::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
-    methods("OnEnableWeapon", this, &FightCanvas::OnEnableWeapon);
+    methods("OnEnableWeapon", &FightCanvas::OnEnableWeapon);
 }
 
 }  // namespace Gunship

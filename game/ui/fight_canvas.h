@@ -65,7 +65,7 @@ public:
     void FirstFrame() override;
     void FrameStep() override;
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 
 private:
     static Routine SwitchWeapon(int index, Ref<Weapon> equipment);

@@ -33,8 +33,8 @@ void BaseCanvas::Describe(Fields& fields) { fields("view", view); }
 
 void BaseCanvas::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
-    methods("Show", this, &BaseCanvas::Show);
-    methods("Hide", this, &BaseCanvas::Hide);
+    methods("Show", &BaseCanvas::Show);
+    methods("Hide", &BaseCanvas::Hide);
 }
 
 void HomeCanvas::FirstFrame() {

@@ -21,7 +21,7 @@ public:
 
     void FirstFrame() override;
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 
 protected:
     /// A control that was not found is passed over.

@@ -117,10 +117,10 @@ void Behavior::Describe(Fields& fields) {
 
 void Behavior::DescribeMethods(Methods& methods) {
     LocalVariables::DescribeMethods(methods);
-    methods("StartExecuting", this, &Behavior::StartExecuting);
-    methods("Stop", this, &Behavior::Stop);
-    methods("ResetState", this, &Behavior::ResetState);
-    methods("Execute", this, &Behavior::Execute);
+    methods("StartExecuting", &Behavior::StartExecuting);
+    methods("Stop", &Behavior::Stop);
+    methods("ResetState", &Behavior::ResetState);
+    methods("Execute", &Behavior::Execute);
 }
 
 }  // namespace Tessera::Behavior

@@ -59,7 +59,7 @@ public:
     static std::vector<int> GetRandomIndexArray(int length);
 
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
     void Enabled() override;
     void FirstFrame() override;
     void FrameStep() override;

@@ -134,8 +134,8 @@ void CameraController::Describe(Fields& fields) {
 
 void CameraController::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
-    methods("ChangeCameraMotor", this, &CameraController::ChangeCameraMotor);
-    methods("StopSustainShake", this, &CameraController::StopSustainShake);
+    methods("ChangeCameraMotor", &CameraController::ChangeCameraMotor);
+    methods("StopSustainShake", &CameraController::StopSustainShake);
 }
 
 void CameraController::CameraSmoothTime::Describe(Fields& fields) {

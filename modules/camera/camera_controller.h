@@ -34,7 +34,7 @@ public:
     void StopSustainShake(float fadeTime);
 
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
     void FirstFrame() override;
     void LateStep() override;
 

@@ -94,7 +94,7 @@ void Animator::Describe(Fields& fields) {
 
 void Animator::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
-    methods("SetTrigger", [this](std::string_view name) { SetTrigger(ParameterId(name)); });
+    methods("SetTrigger", [](Animator& animator, std::string_view name) { animator.SetTrigger(ParameterId(name)); });
 }
 
 }  // namespace Platform

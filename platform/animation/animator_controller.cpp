@@ -41,19 +41,26 @@ const AnimatorController::Parameter* AnimatorController::FindParameter(int id) c
 }
 
 void AnimatorController::AfterLoad() {
+    for (Layer& layer : layers) {
+        if (layer.states.empty()) throw ContentError("a layer needs at least one state");
+        for (Transition& transition : layer.transitions) {
+            transition.fromIndex = transition.from.empty() ? -1 : IndexOf(layer, transition.from);
+            transition.toIndex = IndexOf(layer, transition.to);
+        }
+    }
+}
+
+void AnimatorController::AfterReading() const {
     const auto check = [this](const Name& used) {
         if (used.name.empty() || FindParameter(used.id)) return;
         throw ContentError(fmt::format("the controller has no parameter {}", QuoteName(used.name)));
     };
-    for (Layer& layer : layers) {
-        if (layer.states.empty()) throw ContentError("a layer needs at least one state");
+    for (const Layer& layer : layers) {
         for (const State& state : layer.states) {
             check(state.x);
             check(state.y);
         }
-        for (Transition& transition : layer.transitions) {
-            transition.fromIndex = transition.from.empty() ? -1 : IndexOf(layer, transition.from);
-            transition.toIndex = IndexOf(layer, transition.to);
+        for (const Transition& transition : layer.transitions) {
             for (const Condition& condition : transition.when) check(condition.parameter);
         }
     }

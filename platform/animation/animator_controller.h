@@ -97,6 +97,7 @@ public:
     Ref<AnimatorController> Machine() override { return this; }
     void Describe(Fields& fields) override;
     void AfterLoad() override;
+    void AfterReading() const override;
 };
 
 /// Another controller's states, with other clips.

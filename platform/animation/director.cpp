@@ -81,9 +81,9 @@ void Director::Describe(Fields& fields) {
 
 void Director::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
-    methods("Play", this, &Director::Play);
-    methods("Pause", this, &Director::Pause);
-    methods("Stop", this, &Director::Stop);
+    methods("Play", &Director::Play);
+    methods("Pause", &Director::Pause);
+    methods("Stop", &Director::Stop);
 }
 
 }  // namespace Platform

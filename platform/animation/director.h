@@ -29,7 +29,7 @@ public:
     void Enabled() override;
     void Disabled() override;
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 
 private:
     struct RunningClip {

@@ -19,7 +19,9 @@ void LookAtConstraint::Describe(Fields& fields) {
 
 void LookAtConstraint::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
-    methods("SetSource", [this](Ref<Component> on) { source = on ? &on->GetTransform() : nullptr; });
+    methods("SetSource", [](LookAtConstraint& constraint, Ref<Component> on) {
+        constraint.source = on ? &on->GetTransform() : nullptr;
+    });
 }
 
 }  // namespace Platform

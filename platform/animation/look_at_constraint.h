@@ -16,7 +16,7 @@ public:
     void Created() override { atRest = GetTransform().LocalRotation(); }
     void LateStep() override;
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 
 private:
     Quaternion atRest;

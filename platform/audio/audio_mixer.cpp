@@ -29,7 +29,7 @@ void AudioMixerGroup::Describe(Fields& fields) {
     fields("parameter", parameter);
 }
 
-void AudioMixerGroup::AfterLoad() {
+void AudioMixerGroup::AfterReading() const {
     int length = 0;
     for (Ref<AudioMixerGroup> above = parent; above; above = above->parent) {
         if (++length == LONGEST_CHAIN) throw ContentError("the group plays through itself");
@@ -47,7 +47,7 @@ void AudioMixerSnapshot::TransitionTo(float seconds) {
 void AudioMixerSnapshot::Describe(Fields& fields) { fields("volumes", volumes); }
 
 void AudioMixerSnapshot::DescribeMethods(Methods& methods) {
-    methods("TransitionTo", this, &AudioMixerSnapshot::TransitionTo);
+    methods("TransitionTo", &AudioMixerSnapshot::TransitionTo);
 }
 
 std::vector<std::string_view> AudioMixer::Parameters() const {
@@ -74,13 +74,16 @@ void AudioMixer::Describe(Fields& fields) {
     fields("snapshots", snapshots);
 }
 
-void AudioMixer::DescribeMethods(Methods& methods) { methods("SetParameter", this, &AudioMixer::SetParameter); }
+void AudioMixer::DescribeMethods(Methods& methods) { methods("SetParameter", &AudioMixer::SetParameter); }
 
 void AudioMixer::AfterLoad() {
     std::erase_if(groups, [](auto group) { return !group; });
     std::erase_if(snapshots, [](auto snapshot) { return !snapshot; });
+    for (const Ref<AudioMixerSnapshot> snapshot : snapshots) snapshot->mixer = this;
+}
+
+void AudioMixer::AfterReading() const {
     for (const Ref<AudioMixerSnapshot> snapshot : snapshots) {
-        snapshot->mixer = this;
         for (const auto& entry : snapshot->volumes) {
             if (std::ranges::none_of(groups, [&](auto group) { return group->Name() == entry.first; })) {
                 throw ContentError(

@@ -26,7 +26,7 @@ public:
     float Gain() const;
 
     void Describe(Fields& fields) override;
-    void AfterLoad() override;
+    void AfterReading() const override;
 
 private:
     friend class AudioMixerSnapshot;
@@ -48,7 +48,7 @@ public:
     void TransitionTo(float seconds);
 
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 
 private:
     friend class AudioMixer;
@@ -68,8 +68,9 @@ public:
     std::vector<std::string_view> Parameters() const;
 
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
     void AfterLoad() override;
+    void AfterReading() const override;
 };
 
 }  // namespace Platform

@@ -62,10 +62,10 @@ void AudioSource::Describe(Fields& fields) {
 
 void AudioSource::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
-    methods("Play", this, &AudioSource::Play);
-    methods("Stop", this, &AudioSource::Stop);
-    methods("SetVolume", [this](float value) { volume = value; });
-    methods("SetPitch", [this](float value) { pitch = value; });
+    methods("Play", &AudioSource::Play);
+    methods("Stop", &AudioSource::Stop);
+    methods("SetVolume", [](AudioSource& source, float value) { source.volume = value; });
+    methods("SetPitch", [](AudioSource& source, float value) { source.pitch = value; });
 }
 
 void AudioListener::SetPaused(bool paused) { AudioSystem::Current().listenerPaused = paused; }

@@ -34,7 +34,7 @@ public:
     void Enabled() override;
     void Disabled() override { Stop(); }
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 
 private:
     friend class AudioSystem;

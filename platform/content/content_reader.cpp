@@ -274,7 +274,7 @@ bool ContentReader::Finish(bool checkAnyway) {
             Mistake(error.what());
         }
         try {
-            AfterReading(FieldRef::To(*job->target));
+            AfterReading(FieldRef::To(*job->target), job->json, true);
         } catch (const Error& error) {
             Mistake(error.what());
         }
@@ -284,15 +284,27 @@ bool ContentReader::Finish(bool checkAnyway) {
     return mistakes.empty();
 }
 
-void ContentReader::AfterReading(FieldRef field) {
+void ContentReader::AfterReading(FieldRef field, const Json* json, bool isObject) {
     const FieldType& type = *field.type;
     switch (type.kind) {
-        case FieldKind::Record:
-            if (type.afterReading) return type.afterReading(field.address);
+        case FieldKind::Record: {
+            if (type.afterReading) {
+                // Told where the record is, and the records after it are checked all the same.
+                try {
+                    type.afterReading(field.address);
+                } catch (const Error& error) {
+                    Mistake(error.what());
+                }
+                return;
+            }
+            // As it was read: a bare value stands for the record's one short field, at the value's own place.
+            const bool isShort = json && !IsLongForm(*json, isObject);
             return ForEachField(field, [&](const Field& inner) {
+                if (isShort && inner.isShortForm) return AfterReading(inner.ref, json);
                 const auto key = At(inner.name);
-                AfterReading(inner.ref);
+                AfterReading(inner.ref, json && !isShort ? json->Find(inner.name) : nullptr);
             });
+        }
         case FieldKind::List:
         case FieldKind::Map:
         case FieldKind::Optional: {
@@ -302,11 +314,18 @@ void ContentReader::AfterReading(FieldRef field) {
             for (std::size_t i = 0, count = type.count(field.address); i < count; ++i) {
                 const FieldRef inner{type.at(field.address, i), &element};
                 if (type.kind == FieldKind::Optional) {
-                    AfterReading(inner);
+                    AfterReading(inner, json);
                     continue;
                 }
-                const auto key = type.kind == FieldKind::Map ? At(type.keyAt(field.address, i)) : At(i);
-                AfterReading(inner);
+                if (type.kind == FieldKind::Map) {
+                    const std::string_view name = type.keyAt(field.address, i);
+                    const auto key = At(name);
+                    AfterReading(inner, json ? json->Find(name) : nullptr);
+                    continue;
+                }
+                const auto key = At(i);
+                AfterReading(inner,
+                             json && json->Is(Json::Kind::List) && i < json->items.size() ? &json->items[i] : nullptr);
             }
             return;
         }

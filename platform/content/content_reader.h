@@ -70,8 +70,9 @@ private:
     /// With `checkAnyway`, a file's own checks are told along with the mistakes in reading it.
     bool Finish(bool checkAnyway = false);
 
-    /// Runs the `AfterReading` of each record in `field`, with `place` at that record.
-    void AfterReading(FieldRef field);
+    /// Runs the `AfterReading` of each record in `field`, at the place in `json` that it was read from. `isObject` for
+    /// the fields of an object, whose own keys mark the long form.
+    void AfterReading(FieldRef field, const Json* json, bool isObject = false);
     Object* ReadReference(const Json& json, TypeTest wanted) override;
     Object* Follow(std::string_view reference, TypeTest wanted);
     void Mistake(std::string_view what) override;

@@ -75,7 +75,7 @@ void ProjectSettings::Describe(Fields& fields) {
     fields("defaultQuality", defaultQuality);
 }
 
-void ProjectSettings::AfterLoad() {
+void ProjectSettings::AfterReading() const {
     // Every problem at once, so that mending one does not only bring the next to light.
     std::vector<std::string> problems;
     const auto problem = [&]<class... Args>(fmt::format_string<Args...> pattern, Args&&... parts) {

@@ -77,7 +77,7 @@ public:
     bool AllowsTag(std::string_view tag) const;
 
     void Describe(Fields& fields) override;
-    void AfterLoad() override;
+    void AfterReading() const override;
 };
 
 }  // namespace Platform

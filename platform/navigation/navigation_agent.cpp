@@ -178,7 +178,7 @@ void NavigationAgent::Describe(Fields& fields) {
 
 void NavigationAgent::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
-    methods("SetDestination", this, &NavigationAgent::SetDestination);
+    methods("SetDestination", &NavigationAgent::SetDestination);
 }
 
 void NavigationAgent::Enabled() { agents->push_back(this); }

@@ -52,7 +52,7 @@ public:
     static void StepAll();
 
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
     void Enabled() override;
     void Disabled() override;
 

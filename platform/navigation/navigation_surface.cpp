@@ -36,7 +36,7 @@ std::string NavigationSurface::TooLarge(Vector3 size, float cellSize) {
         size.x, size.z, cellSize, MOST_TILES, TILE_CELLS, TILE_CELLS);
 }
 
-void NavigationSurface::AfterLoad() {
+void NavigationSurface::AfterReading() const {
     if (!(std::min({size.x, size.y, size.z, settings.cellSize, settings.agentHeight}) > 0)) {
         throw ContentError("the size, the cell size and the agent's height must be above 0");
     }

@@ -36,7 +36,7 @@ public:
     static std::string TooLarge(Vector3 size, float cellSize);
 
     void Describe(Fields& fields) override;
-    void AfterLoad() override;
+    void AfterReading() const override;
     void Enabled() override;
     void FirstFrame() override;
     void Disabled() override;

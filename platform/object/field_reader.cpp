@@ -71,9 +71,13 @@ void FieldReader::Read(const Json& json, FieldRef field) {
     }
 }
 
-void FieldReader::ReadFields(const Json& json, FieldRef record, std::string_view typeName, Keys ownKeys) {
+bool FieldReader::IsLongForm(const Json& json, bool hasOwnKeys) {
     // A plain record has no $type, so one that comes with a $type is what its short form stands for.
-    const bool isLongForm = json.Is(Kind::Object) && (ownKeys.size() > 0 || !json.Find("$type"));
+    return json.Is(Kind::Object) && (hasOwnKeys || !json.Find("$type"));
+}
+
+void FieldReader::ReadFields(const Json& json, FieldRef record, std::string_view typeName, Keys ownKeys) {
+    const bool isLongForm = IsLongForm(json, ownKeys.size() > 0);
     std::size_t matched = 0;
     ForEachField(record, [&](const Field& field) {
         const Json* value = isLongForm ? json.Find(field.name) : field.isShortForm ? &json : nullptr;

@@ -22,6 +22,10 @@ public:
     /// the caller deals with.
     void ReadFields(const Json& json, FieldRef record, std::string_view typeName, Keys ownKeys = {});
 
+    /// Whether `json` writes a record by its fields' keys, and not as the bare value of its one short field. A caller
+    /// that deals with keys of its own, as for an object, `hasOwnKeys`.
+    static bool IsLongForm(const Json& json, bool hasOwnKeys);
+
 protected:
     ~FieldReader() = default;
 

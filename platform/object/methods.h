@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
+#include <vector>
 
 #include "platform/object/fields.h"
 
@@ -12,39 +14,38 @@ namespace Platform {
 
 using Arguments = std::span<const Value>;
 
-/// Takes a class's list of the methods that authored data may call.
+/// Takes a class's list of the methods that authored data may call. The list belongs to the class, not to an object of
+/// it: each method is a member function, a function that takes the object first, or a function that needs none.
 ///
-///     void DescribeMethods(Methods& methods) override {
+///     static void DescribeMethods(Methods& methods) {
 ///         Component::DescribeMethods(methods);
-///         methods("Play", this, &Music::Play);
-///         methods("Mute", [this] { SetVolume(0); });
+///         methods("Play", &Music::Play);
+///         methods("Mute", [](Music& music) { music.SetVolume(0); });
 ///     }
 ///
 /// Parameters and results are of the kinds a `Value` holds, or enumerations. One name may be listed once for each
 /// number of parameters. A result of any other kind is dropped.
 class Methods {
 public:
-    using Call = FunctionRef<Value(Arguments)>;
-    /// Only turns the arguments into the parameters' kinds, and throws as a call would when one does not fit; it passes
-    /// over an absent one. It needs no object.
     using Fit = void (*)(Arguments);
-    using Visitor = FunctionRef<void(std::string_view name, std::size_t parameterCount, Call call, Fit fit)>;
 
-    explicit Methods(Visitor visit) : visit(visit) {}
+    explicit Methods(std::vector<Method>& list) : list(list) {}
+
+    template <class Class, class Result, class... Parameters>
+    void operator()(std::string_view name, Result (Class::*method)(Parameters...)) {
+        Add<Class, Result, Parameters...>(
+            name, [method](Class& object, Parameters... arguments) { return (object.*method)(arguments...); });
+    }
+
+    template <class Class, class Result, class... Parameters>
+    void operator()(std::string_view name, Result (Class::*method)(Parameters...) const) {
+        Add<Class, Result, Parameters...>(
+            name, [method](const Class& object, Parameters... arguments) { return (object.*method)(arguments...); });
+    }
 
     template <class Function>
     void operator()(std::string_view name, Function function) {
-        Add(name, function, static_cast<decltype(std::function(function))*>(nullptr));
-    }
-
-    template <class Owner, class Class, class Result, class... Parameters>
-    void operator()(std::string_view name, Owner* owner, Result (Class::*method)(Parameters...)) {
-        (*this)(name, [=](Parameters... arguments) { return (owner->*method)(arguments...); });
-    }
-
-    template <class Owner, class Class, class Result, class... Parameters>
-    void operator()(std::string_view name, Owner* owner, Result (Class::*method)(Parameters...) const) {
-        (*this)(name, [=](Parameters... arguments) { return (owner->*method)(arguments...); });
+        Dispatch(name, function, static_cast<decltype(std::function(function))*>(nullptr));
     }
 
 private:
@@ -56,51 +57,63 @@ private:
         return argument;
     }
 
+    template <class... Parameters>
+    static void FitArguments(Arguments arguments) {
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            // An absent argument is left out: it stands for one whose kind is not known yet.
+            ((arguments[I].IsAbsent() ? void() : void(Convert<Parameters>(arguments[I]))), ...);
+        }
+        (std::index_sequence_for<Parameters...>());
+    }
+
+    // A function whose first parameter is an object of the class takes the object that it is called on.
+    template <class Function, class Result, class First, class... Rest>
+    requires std::is_lvalue_reference_v<First> && std::is_base_of_v<Object, std::remove_cvref_t<First>>
+    void Dispatch(std::string_view name, Function& function, std::function<Result(First, Rest...)>*) {
+        Add<std::remove_cvref_t<First>, Result, Rest...>(name, function);
+    }
+
     template <class Function, class Result, class... Parameters>
-    void Add(std::string_view name, Function& function, std::function<Result(Parameters...)>*) {
-        const auto call = [&]<std::size_t... I>([[maybe_unused]] Arguments arguments, std::index_sequence<I...>) {
-            if constexpr (std::is_constructible_v<Value, Result>) {
-                return Value(function(Convert<Parameters>(arguments[I])...));
-            } else if constexpr (std::is_enum_v<Result>) {
-                return Value(int(function(Convert<Parameters>(arguments[I])...)));
-            } else {
-                function(Convert<Parameters>(arguments[I])...);
-                return Value();
-            }
-        };
-        const Fit fit = [](Arguments arguments) {
-            [&]<std::size_t... I>(std::index_sequence<I...>) {
-                // An absent argument is left out: it stands for one whose kind is not known yet.
-                ((arguments[I].IsAbsent() ? void() : void(Convert<Parameters>(arguments[I]))), ...);
+    void Dispatch(std::string_view name, Function& function, std::function<Result(Parameters...)>*) {
+        Add<void, Result, Parameters...>(
+            name, [function](Object&, Parameters... arguments) { return function(arguments...); });
+    }
+
+    // `Class` is what the object is turned into before the call; void passes it as it is.
+    template <class Class, class Result, class... Parameters, class Function>
+    void Add(std::string_view name, Function function) {
+        const auto call = [function](Object& object, [[maybe_unused]] Arguments arguments) {
+            return [&]<std::size_t... I>(std::index_sequence<I...>) {
+                auto& self = [&]() -> auto& {
+                    if constexpr (std::is_void_v<Class>) {
+                        return object;
+                    } else {
+                        return static_cast<Class&>(object);
+                    }
+                }
+                ();
+                if constexpr (std::is_constructible_v<Value, Result>) {
+                    return Value(function(self, Convert<Parameters>(arguments[I])...));
+                } else if constexpr (std::is_enum_v<Result>) {
+                    return Value(int(function(self, Convert<Parameters>(arguments[I])...)));
+                } else {
+                    function(self, Convert<Parameters>(arguments[I])...);
+                    return Value();
+                }
             }
             (std::index_sequence_for<Parameters...>());
         };
-        visit(
-            name, sizeof...(Parameters),
-            [&](Arguments arguments) { return call(arguments, std::index_sequence_for<Parameters...>()); }, fit);
+        list.push_back({std::string(name), sizeof...(Parameters), call, &FitArguments<Parameters...>});
     }
 
-    Visitor visit;
+    std::vector<Method>& list;
 };
 
-/// A method that a class lists, as it is known without an object of the class.
-struct MethodSignature {
-    std::string name;
-    std::size_t parameterCount = 0;
-    Methods::Fit fit = nullptr;
-};
-
-/// What the objects of `type` list. The first question in an engine makes one of them to ask, and keeps only the
-/// answer.
-std::span<const MethodSignature> MethodsOf(const TypeInfo& type);
-
-/// Whether `object`, or any object of `type`, lists the method: with that many parameters, or with any number.
-bool HasMethod(Object& object, std::string_view name, std::optional<std::size_t> parameterCount = {});
+/// Whether the objects of `type` list the method: with that many parameters, or with any number.
 bool HasMethod(const TypeInfo& type, std::string_view name, std::optional<std::size_t> parameterCount = {});
 
-/// Why the arguments do not fit the parameters of the method that `object`, or an object of `type`, lists under `name`
-/// for that many; empty when they do, or when it lists none.
-std::string WhyArgumentsDoNotFit(Object& object, std::string_view name, Arguments arguments);
+/// Why the arguments do not fit the parameters of the method that the objects of `type` list under `name` for that
+/// many; empty when they do, or when they list none.
 std::string WhyArgumentsDoNotFit(const TypeInfo& type, std::string_view name, Arguments arguments);
 
 /// Calls the method that `object` lists under `name` for that many arguments. Nothing when it lists none.

@@ -4,6 +4,7 @@
 #include "platform/base/errors.h"
 #include "platform/base/log.h"
 #include "platform/base/type_name.h"
+#include "platform/object/methods.h"
 
 namespace Platform {
 namespace {
@@ -12,13 +13,17 @@ EngineLocal<int> lastInstanceId;
 
 }  // namespace
 
-TypeInfo::TypeInfo(TypeTest test, Object* (*construct)(), unsigned callbacks, bool isComponent)
+TypeInfo::TypeInfo(TypeTest test, Object* (*construct)(), unsigned callbacks, bool isComponent,
+                   void (*describeMethods)(Methods&))
     : test(test),
       name(ShortTypeName(*test.id)),
       fullName(FullTypeName(*test.id)),
       construct(construct),
       callbacks(callbacks),
-      isComponent(isComponent) {}
+      isComponent(isComponent) {
+    Methods list(methods);
+    describeMethods(list);
+}
 
 std::shared_ptr<Object> TypeInfo::Make() const {
     std::shared_ptr<Object> object(construct());

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "platform/base/ref.h"
 
@@ -12,6 +16,7 @@ namespace Platform {
 class Fields;
 class Methods;
 class Object;
+class Value;
 
 /// Tells whether an object is of some class or of one derived from it.
 struct TypeTest {
@@ -27,9 +32,21 @@ inline constexpr TypeTest IS_A{&typeid(T), [](const Object& object) {
                                        return dynamic_cast<const T*>(&object) != nullptr;
                                }};
 
+/// A method that authored data may call, as its class lists it (see `Methods`).
+struct Method {
+    std::string name;
+    std::size_t parameterCount = 0;
+    /// Calls it on an object of the class that lists it.
+    std::function<Value(Object&, std::span<const Value>)> call;
+    /// Only turns the arguments into the parameters' kinds, and throws as a call would when one does not fit; it passes
+    /// over an absent one. It needs no object.
+    void (*fit)(std::span<const Value>) = nullptr;
+};
+
 /// A class that can be made.
 struct TypeInfo {
-    TypeInfo(TypeTest test, Object* (*construct)(), unsigned callbacks, bool isComponent);
+    TypeInfo(TypeTest test, Object* (*construct)(), unsigned callbacks, bool isComponent,
+             void (*describeMethods)(Methods&));
 
     std::shared_ptr<Object> Make() const;
 
@@ -43,12 +60,16 @@ struct TypeInfo {
     unsigned callbacks;
     /// Whether its objects are components, which live on a scene object.
     bool isComponent;
+    /// What authored data may call on its objects, those of the base class first. The class lists them as it is
+    /// registered, without an object of it.
+    std::vector<Method> methods;
 };
 
 template <class T>
 const TypeInfo& TypeOf() {
     static const TypeInfo type(
-        IS_A<T>, []() -> Object* { return new T(); }, T::template OverriddenCallbacks<T>(), T::IS_COMPONENT);
+        IS_A<T>, []() -> Object* { return new T(); }, T::template OverriddenCallbacks<T>(), T::IS_COMPONENT,
+        &T::DescribeMethods);
     return type;
 }
 
@@ -71,8 +92,9 @@ public:
     /// Lists the stored fields, those of the base class first. The list may not depend on the object's state.
     virtual void Describe(Fields&) {}
 
-    /// Lists the methods that authored data may call.
-    virtual void DescribeMethods(Methods&) {}
+    /// Lists the methods that authored data may call on the objects of a class. It belongs to the class: a class that
+    /// has any hides it with its own, which lists its base class's first.
+    static void DescribeMethods(Methods&) {}
 
     /// Runs once the fields have been read or copied and every reference among them is set, before any callback.
     /// Throwing `ContentError` refuses the file.

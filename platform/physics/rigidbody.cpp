@@ -92,8 +92,8 @@ void Rigidbody::Describe(Fields& fields) {
 
 void Rigidbody::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
-    methods("SetKinematic", this, &Rigidbody::SetKinematic);
-    methods("SetVelocity", this, &Rigidbody::SetVelocity);
+    methods("SetKinematic", &Rigidbody::SetKinematic);
+    methods("SetVelocity", &Rigidbody::SetVelocity);
 }
 
 void Rigidbody::FieldsChanged() {

@@ -59,7 +59,7 @@ public:
     void WakeUp();
 
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
     void AfterReading() const override;
     void FieldsChanged() override;
     void Enabled() override;

@@ -106,7 +106,7 @@ void TrailRenderer::Describe(Fields& fields) {
 
 void TrailRenderer::DescribeMethods(Methods& methods) {
     RibbonRenderer::DescribeMethods(methods);
-    methods("Clear", this, &TrailRenderer::Clear);
+    methods("Clear", &TrailRenderer::Clear);
 }
 
 void TrailRenderer::LateStep() {

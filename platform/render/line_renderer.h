@@ -66,7 +66,7 @@ public:
     void Clear() { marks.clear(); }
 
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
     void LateStep() override;
     void Disabled() override;
 

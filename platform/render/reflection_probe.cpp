@@ -43,7 +43,7 @@ void ReflectionProbe::Describe(Fields& fields) {
 
 void ReflectionProbe::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
-    methods("Render", this, &ReflectionProbe::Render);
+    methods("Render", &ReflectionProbe::Render);
 }
 
 }  // namespace Platform

@@ -29,7 +29,7 @@ public:
     int LatestRender() const { return latestRender; }
 
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
     void Enabled() override;
     void Disabled() override { roster.Leave(); }
 

@@ -52,9 +52,9 @@ void VideoPlayer::Describe(Fields& fields) {
 
 void VideoPlayer::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
-    methods("Play", this, &VideoPlayer::Play);
-    methods("Pause", this, &VideoPlayer::Pause);
-    methods("Stop", this, &VideoPlayer::Stop);
+    methods("Play", &VideoPlayer::Play);
+    methods("Pause", &VideoPlayer::Pause);
+    methods("Stop", &VideoPlayer::Stop);
 }
 
 }  // namespace Platform

@@ -27,7 +27,7 @@ public:
     Ref<Texture> Picture() const { return picture.get(); }
 
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
     void Enabled() override;
     void FrameStep() override;
     void Disabled() override { Stop(); }

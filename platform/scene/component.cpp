@@ -46,6 +46,6 @@ const std::string& Component::Name() const { return owner ? owner->Name() : Type
 
 std::string Component::Path() const { return (owner ? owner->Path() : "(destroyed)") + ":" + Type().name; }
 
-void Component::DescribeMethods(Methods& methods) { methods("SetEnabled", this, &Component::SetEnabled); }
+void Component::DescribeMethods(Methods& methods) { methods("SetEnabled", &Component::SetEnabled); }
 
 }  // namespace Platform

@@ -65,7 +65,7 @@ public:
 
     const std::string& Name() const override;
     std::string Path() const override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 
     static constexpr bool IS_COMPONENT = true;
 

@@ -12,10 +12,10 @@ namespace Platform {
 namespace {
 
 Object* FindReceiver(Object& target, std::string_view method, std::optional<std::size_t> parameterCount) {
-    if (HasMethod(target, method, parameterCount)) return &target;
+    if (HasMethod(target.Type(), method, parameterCount)) return &target;
     if (const auto* object = dynamic_cast<SceneObject*>(&target)) {
         for (const Ref<Component> component : object->GetComponents<Component>()) {
-            if (HasMethod(*component, method, parameterCount)) return component.Get();
+            if (HasMethod(component->Type(), method, parameterCount)) return component.Get();
         }
     }
     return nullptr;
@@ -43,8 +43,6 @@ void MethodCall::Describe(Fields& fields) {
     fields("arguments", arguments);
 }
 
-void MethodCall::AfterLoad() { RefuseUnlessCallable(); }
-
 void MethodCall::RefuseUnlessCallable(std::string_view placeholder) const {
     if (!target) return;
     const auto parameterCount = arguments.empty() ? std::nullopt : std::optional(arguments.size());
@@ -54,7 +52,7 @@ void MethodCall::RefuseUnlessCallable(std::string_view placeholder) const {
     // What stands in for a value that is only known when the call is made is not looked at.
     std::vector<Value> known = arguments;
     if (!placeholder.empty()) std::ranges::replace(known, Value(std::string(placeholder)), Value());
-    if (const std::string why = WhyArgumentsDoNotFit(*receiver, method, known); !why.empty()) {
+    if (const std::string why = WhyArgumentsDoNotFit(receiver->Type(), method, known); !why.empty()) {
         throw ContentError(
             fmt::format("{} cannot take these arguments for {}: {}", receiver->Path(), QuoteName(method), why));
     }

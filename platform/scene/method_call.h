@@ -20,7 +20,7 @@ struct MethodCall {
     Value Invoke(Arguments offered = {}) const;
 
     void Describe(Fields& fields);
-    void AfterLoad();
+    void AfterReading() const { RefuseUnlessCallable(); }
     /// Throws `ContentError` when the target has no such method, or its arguments are of the wrong kinds. An argument
     /// that is the text `placeholder` is not looked at.
     void RefuseUnlessCallable(std::string_view placeholder = {}) const;

@@ -249,7 +249,7 @@ bool SceneObject::SendMessage(std::string_view method) {
     bool any = false;
     for (std::size_t i = 0, count = components.size(); i < count && activeInScene; ++i) {
         Component& component = ComponentAt(i);
-        if (!HasMethod(component, method, 0)) continue;
+        if (!HasMethod(component.Type(), method, 0)) continue;
         any = true;
         Guarded(&component, [&] { CallMethod(component, method); });
     }
@@ -258,7 +258,7 @@ bool SceneObject::SendMessage(std::string_view method) {
 
 std::string SceneObject::Path() const { return (parent ? parent->Path() : scene ? scene->Name() : "") + "/" + name; }
 
-void SceneObject::DescribeMethods(Methods& methods) { methods("SetActive", this, &SceneObject::SetActive); }
+void SceneObject::DescribeMethods(Methods& methods) { methods("SetActive", &SceneObject::SetActive); }
 
 void Destroy(Ref<Object> target, float delay) {
     if (target) Lifecycle::Current().DestroyLater(*target, delay);

@@ -150,7 +150,7 @@ public:
     void Embed(std::shared_ptr<Object> part) { parts.push_back(std::move(part)); }
 
     std::string Path() const override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
     Object* StandIn(TypeTest wanted) override { return wanted.matches(*this) ? this : FindComponent(wanted); }
 
 private:

@@ -103,7 +103,7 @@ void Breakable::Describe(Fields& fields) {
 
 void Breakable::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
-    methods("Break", [this] { Break(GetTransform().Position()); });
+    methods("Break", [](Breakable& breakable) { breakable.Break(breakable.GetTransform().Position()); });
 }
 
 void Bomb::Explode(float delay) {

@@ -29,7 +29,7 @@ public:
 
     void Enabled() override { damage = 0; }
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 
 private:
     float damage = 0;

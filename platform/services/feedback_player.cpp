@@ -69,7 +69,7 @@ void FeedbackPlayer::Describe(Fields& fields) {
 
 void FeedbackPlayer::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
-    methods("Play", this, &FeedbackPlayer::Play);
+    methods("Play", &FeedbackPlayer::Play);
 }
 
 }  // namespace Platform

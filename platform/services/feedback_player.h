@@ -43,7 +43,7 @@ public:
     void Created() override;
     void FrameStep() override;
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 
 private:
     void Apply();

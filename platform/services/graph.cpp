@@ -29,7 +29,10 @@ void GraphStep::Describe(Fields& fields) {
     fields("else", otherwise);
 }
 
-void GraphStep::AfterLoad() const {
+void GraphStep::AfterReading() const {
+    for (const auto* steps : {&then, &otherwise}) {
+        for (const GraphStep& step : *steps) step.AfterReading();
+    }
     if (target && !method.empty()) MethodCall{target, method, arguments}.RefuseUnlessCallable(RESULT);
     if (find.empty() || find == RESULT) return;
     const TypeInfo* type = Registry::Current().Find(find);
@@ -58,7 +61,7 @@ void GraphStep::RefuseUnlessOwnerCalls(SceneObject& owner, const std::vector<Gra
     }
 }
 
-void Graph::AfterLoad() {
+void Graph::AfterReading() const {
     GraphStep::RefuseUnlessOwnerCalls(Owner(), start);
     for (const auto& [event, steps] : events) GraphStep::RefuseUnlessOwnerCalls(Owner(), steps);
 }
@@ -121,8 +124,8 @@ void Graph::Describe(Fields& fields) {
 
 void Graph::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
-    methods("Send", [this](std::string_view event) { Receive(event, {}); });
-    methods("Send", this, &Graph::Receive);
+    methods("Send", [](Graph& graph, std::string_view event) { graph.Receive(event, {}); });
+    methods("Send", &Graph::Receive);
 }
 
 }  // namespace Platform

@@ -29,7 +29,8 @@ struct GraphStep {
     std::vector<GraphStep> then, otherwise;
 
     void Describe(Fields& fields);
-    void AfterLoad() const;
+    /// Also checks the steps inside it.
+    void AfterReading() const;
     /// For the steps of `steps`, and those inside them, that call a method of the graph's own object.
     static void RefuseUnlessOwnerCalls(SceneObject& owner, const std::vector<GraphStep>& steps);
 };
@@ -43,10 +44,10 @@ public:
     /// To every enabled graph on `receiver`. One that has no such event passes it over.
     static void Send(SceneObject& receiver, std::string_view event, Arguments arguments = {});
 
-    void AfterLoad() override;
+    void AfterReading() const override;
     void FirstFrame() override;
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 
 private:
     void Receive(std::string_view event, Value argument);

@@ -41,7 +41,7 @@ void Panel::Describe(Fields& fields) {
     fields("fadeSeconds", fadeSeconds);
 }
 
-void Panel::AfterLoad() {
+void Panel::AfterReading() const {
     if (!(fadeSeconds >= 0 && fadeSeconds <= MOST_FADE_SECONDS)) {
         throw ContentError(fmt::format("fadeSeconds is {}, not from 0 to {}", fadeSeconds, MOST_FADE_SECONDS));
     }
@@ -49,11 +49,11 @@ void Panel::AfterLoad() {
 
 void Panel::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
-    methods("Show", [this] { Show(false); });
-    methods("Hide", [this] { Hide(false); });
-    methods("Show", this, &Panel::Show);
-    methods("Hide", this, &Panel::Hide);
-    methods("IsShown", this, &Panel::IsShown);
+    methods("Show", [](Panel& panel) { panel.Show(false); });
+    methods("Hide", [](Panel& panel) { panel.Hide(false); });
+    methods("Show", &Panel::Show);
+    methods("Hide", &Panel::Hide);
+    methods("IsShown", &Panel::IsShown);
 }
 
 }  // namespace Platform

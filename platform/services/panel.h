@@ -25,8 +25,8 @@ public:
     void Created() override { Change(shown, true); }
     void FrameStep() override;
     void Describe(Fields& fields) override;
-    void AfterLoad() override;
-    void DescribeMethods(Methods& methods) override;
+    void AfterReading() const override;
+    static void DescribeMethods(Methods& methods);
 
 private:
     void Change(bool show, bool instant);

@@ -140,7 +140,7 @@ Routine SplashThenOpen(Ref<SceneCollection> first) {
 
 void SceneEntry::Describe(Fields& fields) { fields.Short("name", name); }
 
-void SceneEntry::AfterLoad() const {
+void SceneEntry::AfterReading() const {
     Scenes::RefuseLeadingOut(name);
     if (!name.empty() && !Scenes::Exists(name))
         throw ContentError(fmt::format("there is no scene {}", QuoteName(name)));

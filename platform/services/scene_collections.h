@@ -16,7 +16,7 @@ struct SceneEntry {
     std::string name;
 
     void Describe(Fields& fields);
-    void AfterLoad() const;
+    void AfterReading() const;
 };
 
 /// Scenes that are open together, such as a level and its HUD. The first one becomes the active scene.

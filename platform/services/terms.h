@@ -29,7 +29,7 @@ public:
     static void SetLanguage(int language);
 
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 };
 
 /// Keeps the `Text` on its object in the current language, whoever writes to it.

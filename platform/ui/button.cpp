@@ -17,7 +17,7 @@ void Button::Describe(Fields& fields) {
 
 void Button::DescribeMethods(Methods& methods) {
     Selectable::DescribeMethods(methods);
-    methods("Press", this, &Button::Press);
+    methods("Press", &Button::Press);
 }
 
 }  // namespace Platform

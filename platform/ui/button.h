@@ -16,7 +16,7 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
     void OnSubmit() override { Press(); }
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 };
 
 }  // namespace Platform

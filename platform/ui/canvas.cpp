@@ -157,9 +157,9 @@ void CanvasGroup::Describe(Fields& fields) {
 
 void CanvasGroup::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
-    methods("SetAlpha", [this](float value) { alpha = value; });
-    methods("SetInteractable", [this](bool value) { interactable = value; });
-    methods("SetBlocksRaycasts", [this](bool value) { blocksRaycasts = value; });
+    methods("SetAlpha", [](CanvasGroup& group, float value) { group.alpha = value; });
+    methods("SetInteractable", [](CanvasGroup& group, bool value) { group.interactable = value; });
+    methods("SetBlocksRaycasts", [](CanvasGroup& group, bool value) { group.blocksRaycasts = value; });
 }
 
 }  // namespace Platform

@@ -70,7 +70,7 @@ public:
     bool blocksRaycasts = true;
 
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 };
 
 }  // namespace Platform

@@ -119,11 +119,11 @@ void Dropdown::Describe(Fields& fields) {
 
 void Dropdown::DescribeMethods(Methods& methods) {
     Selectable::DescribeMethods(methods);
-    methods("GetValue", this, &Dropdown::GetValue);
-    methods("SetValue", this, &Dropdown::SetValue);
-    methods("SetValueWithoutNotice", this, &Dropdown::SetValueWithoutNotice);
-    methods("IsOpen", this, &Dropdown::IsOpen);
-    methods("Close", this, &Dropdown::Close);
+    methods("GetValue", &Dropdown::GetValue);
+    methods("SetValue", &Dropdown::SetValue);
+    methods("SetValueWithoutNotice", &Dropdown::SetValueWithoutNotice);
+    methods("IsOpen", &Dropdown::IsOpen);
+    methods("Close", &Dropdown::Close);
 }
 
 }  // namespace Platform

@@ -37,7 +37,7 @@ public:
     void Arrange() override;
     void Disabled() override;
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 
 private:
     int Allowed(int index) const { return Clamp(index, 0, std::max(int(options.size()) - 1, 0)); }

@@ -57,7 +57,7 @@ void EventSystem::Describe(Fields& fields) { fields("firstSelected", firstSelect
 
 void EventSystem::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
-    methods("SetSelected", this, &EventSystem::SetSelected);
+    methods("SetSelected", &EventSystem::SetSelected);
 }
 
 }  // namespace Platform

@@ -28,7 +28,7 @@ public:
     void FirstFrame() override;
     void Disabled() override;
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 
 private:
     Ref<SceneObject> selected;

@@ -16,7 +16,7 @@ void Graphic::Describe(Fields& fields) {
 
 void Graphic::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
-    methods("SetColor", [this](Color value) { color = value; });
+    methods("SetColor", [](Graphic& graphic, Color value) { graphic.color = value; });
 }
 
 }  // namespace Platform

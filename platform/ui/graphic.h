@@ -22,7 +22,7 @@ public:
     virtual void Draw(Painter& painter) = 0;
 
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 
 private:
     struct {

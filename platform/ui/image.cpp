@@ -92,9 +92,9 @@ void Image::Describe(Fields& fields) {
 
 void Image::DescribeMethods(Methods& methods) {
     Graphic::DescribeMethods(methods);
-    methods("SetSprite", [this](Ref<Sprite> value) { sprite = value; });
-    methods("SetFillAmount", this, &Image::SetFillAmount);
-    methods("SetNativeSize", this, &Image::SetNativeSize);
+    methods("SetSprite", [](Image& image, Ref<Sprite> value) { image.sprite = value; });
+    methods("SetFillAmount", &Image::SetFillAmount);
+    methods("SetNativeSize", &Image::SetNativeSize);
 }
 
 }  // namespace Platform

@@ -34,7 +34,7 @@ public:
     void Draw(Painter& painter) override;
     void Created() override;
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 
 private:
     Rect Area();

@@ -116,9 +116,9 @@ void InputField::Describe(Fields& fields) {
 
 void InputField::DescribeMethods(Methods& methods) {
     Selectable::DescribeMethods(methods);
-    methods("GetText", this, &InputField::GetText);
-    methods("SetText", this, &InputField::SetText);
-    methods("SetTextWithoutNotice", this, &InputField::SetTextWithoutNotice);
+    methods("GetText", &InputField::GetText);
+    methods("SetText", &InputField::SetText);
+    methods("SetTextWithoutNotice", &InputField::SetTextWithoutNotice);
 }
 
 }  // namespace Platform

@@ -33,7 +33,7 @@ public:
     void OnSubmit() override;
     void Arrange() override;
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 
 private:
     void Type(std::string_view typed);

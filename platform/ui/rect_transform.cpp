@@ -116,8 +116,8 @@ void RectTransform::Describe(Fields& fields) {
 
 void RectTransform::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
-    methods("SetAnchoredPosition", this, &RectTransform::SetAnchoredPosition);
-    methods("SetSize", this, &RectTransform::SetSize);
+    methods("SetAnchoredPosition", &RectTransform::SetAnchoredPosition);
+    methods("SetSize", &RectTransform::SetSize);
 }
 
 }  // namespace Platform

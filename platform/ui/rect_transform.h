@@ -56,7 +56,7 @@ public:
     void ParentChanged() override;
     void FieldsChanged() override { Place(); }
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 
 private:
     void Place();

@@ -69,7 +69,7 @@ void Selectable::Describe(Fields& fields) {
 
 void Selectable::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
-    methods("SetInteractable", [this](bool value) { interactable = value; });
+    methods("SetInteractable", [](Selectable& selectable, bool value) { selectable.interactable = value; });
 }
 
 }  // namespace Platform

@@ -47,7 +47,7 @@ public:
     void Arrange() override;
     void Disabled() override;
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 
 protected:
     /// Whether the control should act on this event.

@@ -50,9 +50,9 @@ void Slider::Describe(Fields& fields) {
 
 void Slider::DescribeMethods(Methods& methods) {
     Selectable::DescribeMethods(methods);
-    methods("GetValue", this, &Slider::GetValue);
-    methods("SetValue", this, &Slider::SetValue);
-    methods("SetValueWithoutNotice", this, &Slider::SetValueWithoutNotice);
+    methods("GetValue", &Slider::GetValue);
+    methods("SetValue", &Slider::SetValue);
+    methods("SetValueWithoutNotice", &Slider::SetValueWithoutNotice);
 }
 
 }  // namespace Platform

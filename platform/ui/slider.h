@@ -23,7 +23,7 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void Arrange() override;
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 
 private:
     float Allowed(float wanted) const;

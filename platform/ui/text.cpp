@@ -69,8 +69,8 @@ void Text::Describe(Fields& fields) {
 
 void Text::DescribeMethods(Methods& methods) {
     Graphic::DescribeMethods(methods);
-    methods("SetText", [this](const Value& value) { text = value.ToText(); });
-    methods("SetFontSize", [this](int size) { fontSize = size; });
+    methods("SetText", [](Text& text, const Value& value) { text.text = value.ToText(); });
+    methods("SetFontSize", [](Text& text, int size) { text.fontSize = size; });
 }
 
 }  // namespace Platform

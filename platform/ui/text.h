@@ -46,7 +46,7 @@ public:
 
     void Draw(Painter& painter) override;
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 
 private:
     /// Lays the text out for about that many pixels to a unit, and gives the exact number.

@@ -47,9 +47,9 @@ void Toggle::Describe(Fields& fields) {
 
 void Toggle::DescribeMethods(Methods& methods) {
     Selectable::DescribeMethods(methods);
-    methods("IsOn", this, &Toggle::IsOn);
-    methods("SetOn", this, &Toggle::SetOn);
-    methods("SetOnWithoutNotice", this, &Toggle::SetOnWithoutNotice);
+    methods("IsOn", &Toggle::IsOn);
+    methods("SetOn", &Toggle::SetOn);
+    methods("SetOnWithoutNotice", &Toggle::SetOnWithoutNotice);
 }
 
 }  // namespace Platform

@@ -39,7 +39,7 @@ public:
     void Arrange() override;
     void Enabled() override;
     void Describe(Fields& fields) override;
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 
 private:
     void TurnOthersOff();

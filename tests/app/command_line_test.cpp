@@ -422,7 +422,8 @@ TEST(Program, CheckTellsEveryMistakeOfAFileInOnePassAndARunRefusesIt) {
         {"$type": "ActionAddComponent", "componentName": "Ligth"},
         {"$type": "ActionChangeTag", "newTag": "Bad"},
         {"$type": "Graph", "events": {"Go": [{"wait": 1, "then": [{"method": "Fly"}]}]}},
-        {"$type": "ActionMethods", "events": [{"target": "@a", "method": "SetActive", "arguments": ["yes"]}]},
+        {"$type": "ActionMethods", "events": [{"target": "@a", "method": "SetActive", "arguments": ["yes"]},
+                                              {"target": "@a", "method": "SetActive", "arguments": ["no"]}]},
         {"$type": "ActionEnableComponent", "componentName": "Ligth", "enabeld": true}]}]})");
     const Outcome check = RunGunship({"--check", "--content", content.Path(), "--data", data.Path()});
     EXPECT_EQ(check.exitCode, 1);
@@ -432,12 +433,13 @@ TEST(Program, CheckTellsEveryMistakeOfAFileInOnePassAndARunRefusesIt) {
              R"(/objects/0/components/2: there is no tag "Bad" in project.json)",
              R"(/objects/0/components/3: Away/A has no method "Fly" that takes 0 argument(s))",
              R"(/objects/0/components/4/events/0: Away/A cannot take these arguments for "SetActive")",
+             R"(/objects/0/components/4/events/1: Away/A cannot take these arguments for "SetActive")",
              "/objects/0/components/5/enabeld: ActionEnableComponent has no such field",
          }) {
         EXPECT_THAT(check.output, HasSubstr(fmt::format("[error] Scenes/Away.json: {}", told)));
     }
     EXPECT_THAT(check.output, Not(HasSubstr("to switch")));
-    EXPECT_THAT(check.output, HasSubstr("[info] Checked 3 file(s): 6 mistake(s)\n"));
+    EXPECT_THAT(check.output, HasSubstr("[info] Checked 3 file(s): 7 mistake(s)\n"));
 
     const Outcome run = RunGunship(
         {"--scene", "Away", "--frames", "2", "--headless", "--content", content.Path(), "--data", data.Path()});

@@ -12,19 +12,10 @@ using namespace Tessera;
 
 std::string RecordOf(Object& object) { return Records::ToJson(FieldRef::To(object)); }
 
-/// An action that opens a scene has to name one, so its defaults are a mistake when they are read back.
-bool DefaultsAreRefused(const Object& object) {
-    constexpr std::string_view OPENERS[] = {"ActionLoadScene", "ActionLoadScenePlayer"};
-    return std::ranges::count(OPENERS, object.Type().name) > 0;
-}
-
 void ExpectRecordSurvives(Object& original, Object& copy) {
     const std::string record = RecordOf(original);
     EXPECT_EQ(RecordOf(copy), record);
-    if (DefaultsAreRefused(copy)) {
-        EXPECT_THROW(Records::FromJson(record, FieldRef::To(copy)), FormatError);
-        return;
-    }
+    // What a file names is checked once the file has been read; a record read back is no file.
     Records::FromJson(record, FieldRef::To(copy));
     EXPECT_EQ(RecordOf(copy), record);
 }

@@ -47,7 +47,7 @@ void CameraMotorTypeRailway::Describe(Fields& fields) {
     fields("target", target);
 }
 
-void CameraMotorTypeRailway::AfterLoad() {
+void CameraMotorTypeRailway::AfterReading() const {
     if (targetPoints.size() != 2) throw ContentError("a railway's targetPoints are exactly two points");
 }
 

@@ -67,7 +67,7 @@ public:
 
     void UpdateMotor() override;
     void Describe(Fields& fields) override;
-    void AfterLoad() override;
+    void AfterReading() const override;
 };
 
 }  // namespace Tessera::Cameras

@@ -31,11 +31,11 @@ void CharacterAnimatorEvents::Step(CharacterLocomotion::STEP step) {
 
 void CharacterAnimatorEvents::DescribeMethods(Methods& methods) {
     Component::DescribeMethods(methods);
-    methods("Event_KeepPosition", this, &CharacterAnimatorEvents::Event_KeepPosition);
-    methods("Event_KeepMovement", this, &CharacterAnimatorEvents::Event_KeepMovement);
-    methods("Event_BothSteps", this, &CharacterAnimatorEvents::Event_BothSteps);
-    methods("Event_LeftStep", this, &CharacterAnimatorEvents::Event_LeftStep);
-    methods("Event_RightStep", this, &CharacterAnimatorEvents::Event_RightStep);
+    methods("Event_KeepPosition", &CharacterAnimatorEvents::Event_KeepPosition);
+    methods("Event_KeepMovement", &CharacterAnimatorEvents::Event_KeepMovement);
+    methods("Event_BothSteps", &CharacterAnimatorEvents::Event_BothSteps);
+    methods("Event_LeftStep", &CharacterAnimatorEvents::Event_LeftStep);
+    methods("Event_RightStep", &CharacterAnimatorEvents::Event_RightStep);
 }
 
 }  // namespace Tessera::Characters

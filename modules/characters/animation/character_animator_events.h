@@ -18,7 +18,7 @@ public:
     void Event_LeftStep() { Step(CharacterLocomotion::STEP::Left); }
     void Event_RightStep() { Step(CharacterLocomotion::STEP::Right); }
 
-    void DescribeMethods(Methods& methods) override;
+    static void DescribeMethods(Methods& methods);
 
 private:
     void Constrain(CharacterLocomotion::ANIM_CONSTRAINT constraint, float timeout);

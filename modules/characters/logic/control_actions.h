@@ -78,7 +78,7 @@ public:
 
     void Perform(Ref<SceneObject> invoker) override;
     void Describe(Fields& fields) override;
-    void AfterLoad() override { Core::RefuseMissingScene(sceneName); }
+    void AfterReading() const override { Core::RefuseMissingScene(sceneName); }
 };
 
 }  // namespace Tessera::Characters

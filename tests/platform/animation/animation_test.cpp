@@ -19,8 +19,8 @@ public:
         if (onIk) onIk(GetComponent<Animator>()->Ik());
     }
     void Describe(Fields& fields) override { fields("glow", glow); }
-    void DescribeMethods(Methods& methods) override {
-        methods("Footstep", [this](float weight) { stepWeights.push_back(weight); });
+    static void DescribeMethods(Methods& methods) {
+        methods("Footstep", [](Puppeteer& puppeteer, float weight) { puppeteer.stepWeights.push_back(weight); });
     }
 };
 

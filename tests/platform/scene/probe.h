@@ -33,7 +33,7 @@ public:
     void Destroyed() override { Note(IsLeavingWithScene() ? "Unloaded" : "Destroyed"); }
 
     void Describe(Fields& fields) override { fields("other", other); }
-    void DescribeMethods(Methods& methods) override { methods("Note", this, &Probe::Note); }
+    static void DescribeMethods(Methods& methods) { methods("Note", &Probe::Note); }
 
 private:
     static inline EngineLocal<std::string> diary;
