@@ -28,7 +28,7 @@ public:
     float drag = 0, angularDrag = 0.05f;
     /// Set on a body that is there only so that its object's volumes are heard, as a volume igniter adds one. Such a
     /// volume hears solid colliders, even those without a body, but not a volume that has no body of its own. Authored
-    /// files cannot set it; a copy of the object has it as the original does.
+    /// files cannot set it; a copy of the object has it as the object copied does.
     bool forVolumesOnly = false;
 
     Rigidbody();
